@@ -1,0 +1,48 @@
+# Each folder of the system is one static library built from every source in it,
+# so that adding a file needs no edit of a list.
+#   tsl_folder_library(NAME DIR [RECURSE])
+function(tsl_folder_library name dir)
+  cmake_parse_arguments(ARG "RECURSE" "" "" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  endif()
+  if(NOT srcs)
+    # A folder whose code is not written yet still gives a target to link.
+    set(srcs ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${srcs} "")
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${TSL_WARNINGS})
+endfunction()
+
+include(GoogleTest)
+
+# One test executable per folder of tests: every *_test.cpp in it.
+#   tsl_folder_tests(NAME DIR LIBS...)
+function(tsl_folder_tests name dir)
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${TSL_WARNINGS})
+  target_compile_definitions(${name} PRIVATE
+    TSL_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/../shared/testdata"
+    TSL_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# The libraries of the system call one another in a cycle (the runtime calls the
+# core's bus, the core calls the runtime's game slice, both call the tooling);
+# tsl_engine links them as one group.
+function(tsl_engine_target)
+  add_library(tsl_engine INTERFACE)
+  target_link_libraries(tsl_engine INTERFACE
+    "$<LINK_GROUP:RESCAN,tsl_runtime,vosk_core,core_vdp,core_z80,core_fm,core_psg,core_io,core_cd,tsl_tools,tsl_game>")
+endfunction()
