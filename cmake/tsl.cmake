@@ -44,5 +44,5 @@ endfunction()
 function(tsl_engine_target)
   add_library(tsl_engine INTERFACE)
   target_link_libraries(tsl_engine INTERFACE
-    "$<LINK_GROUP:RESCAN,tsl_runtime,vosk_core,core_vdp,core_z80,core_fm,core_psg,core_io,core_cd,tsl_tools,tsl_game>")
+    "$<LINK_GROUP:RESCAN,tsl_runtime,vosk_core,core_vdp,core_z80,core_fm,core_psg,core_filter,core_io,core_cd,tsl_tools,tsl_game>")
 endfunction()
