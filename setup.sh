@@ -6,7 +6,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build_dir="$1"
 build_type="$2"
 
-packages=(g++ cmake make libsdl2-dev libgtest-dev libbenchmark-dev)
+packages=(g++ cmake make libsdl2-dev libgtest-dev libbenchmark-dev python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,150 @@
+// PNG screenshots: RGB, 8 bits, stored (uncompressed) deflate blocks in one IDAT chunk,
+// so no compression library is needed.
+#include "frontend/frontend.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+static uint32_t s_crc_table[256];
+static int s_crc_ready;
+
+static void crc_build(void)
+{
+    for (uint32_t n = 0; n < 256; n++) {
+        uint32_t c = n;
+        for (int k = 0; k < 8; k++) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        s_crc_table[n] = c;
+    }
+    s_crc_ready = 1;
+}
+
+// Continues a CRC-32 (start with 0); the complement is handled inside.
+uint32_t png_crc32(const uint8_t* data, size_t length, uint32_t crc)
+{
+    if (!s_crc_ready) crc_build();
+    uint32_t c = crc ^ 0xFFFFFFFFu;
+    for (size_t i = 0; i < length; i++) c = s_crc_table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+uint32_t png_adler32(const uint8_t* data, size_t length)
+{
+    uint32_t a = 1, b = 0;
+    while (length > 0) {
+        // 5552 bytes keep both sums below 2^32 before the modulo.
+        size_t n = length < 5552 ? length : 5552;
+        length -= n;
+        while (n--) {
+            a += *data++;
+            b += a;
+        }
+        a %= 65521;
+        b %= 65521;
+    }
+    return (b << 16) | a;
+}
+
+static void put_be32(uint8_t* p, uint32_t v)
+{
+    p[0] = (uint8_t)(v >> 24);
+    p[1] = (uint8_t)(v >> 16);
+    p[2] = (uint8_t)(v >> 8);
+    p[3] = (uint8_t)v;
+}
+
+// Returns 0 when every byte was written.
+int png_write_chunk(FILE* file, const char* type, const uint8_t* data, uint32_t length)
+{
+    uint8_t head[8];
+    put_be32(head, length);
+    memcpy(head + 4, type, 4);
+    uint32_t crc = png_crc32(head + 4, 4, 0);
+    if (length) crc = png_crc32(data, length, crc);
+    uint8_t tail[4];
+    put_be32(tail, crc);
+    if (fwrite(head, 1, 8, file) != 8) return -1;
+    if (length && fwrite(data, 1, length, file) != length) return -1;
+    if (fwrite(tail, 1, 4, file) != 4) return -1;
+    return 0;
+}
+
+int png_write_pixels(const char* path, const uint32_t* pixels, int pitch, int width, int height)
+{
+    if (!path || !pixels || width < 1 || width > FRONTEND_FB_WIDTH || height < 1 ||
+        height > FRONTEND_FB_HEIGHT || pitch < width)
+        return -1;
+    FILE* f = fopen(path, "wb");
+    if (!f) return -1;
+
+    int failed = 0;
+    static const uint8_t signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+    if (fwrite(signature, 1, 8, f) != 8) failed = 1;
+    uint8_t ihdr[13];
+    put_be32(ihdr, (uint32_t)width);
+    put_be32(ihdr + 4, (uint32_t)height);
+    ihdr[8] = 8;   // bit depth
+    ihdr[9] = 2;   // RGB
+    ihdr[10] = 0;
+    ihdr[11] = 0;
+    ihdr[12] = 0;
+    if (!failed && png_write_chunk(f, "IHDR", ihdr, 13) != 0) failed = 1;
+
+    size_t row_bytes = (size_t)width * 3 + 1;
+    size_t raw_size = row_bytes * (size_t)height;
+    size_t blocks = (raw_size + 65534) / 65535;
+    size_t zsize = 2 + blocks * 5 + raw_size + 4;
+    uint8_t* raw = failed ? nullptr : (uint8_t*)malloc(raw_size);
+    uint8_t* z = raw ? (uint8_t*)malloc(zsize) : nullptr;
+    if (!raw || !z) failed = 1;
+
+    if (!failed) {
+        uint8_t* p = raw;
+        for (int y = 0; y < height; y++) {
+            const uint32_t* row = pixels + (size_t)y * (size_t)pitch;
+            *p++ = 0;  // filter: none
+            for (int x = 0; x < width; x++) {
+                uint32_t c = row[x];
+                *p++ = (uint8_t)(c >> 16);
+                *p++ = (uint8_t)(c >> 8);
+                *p++ = (uint8_t)c;
+            }
+        }
+        uint8_t* q = z;
+        *q++ = 0x78;
+        *q++ = 0x01;
+        size_t left = raw_size, offset = 0;
+        while (left > 0) {
+            uint16_t len = (uint16_t)(left > 65535 ? 65535 : left);
+            uint16_t nlen = (uint16_t)(len ^ 0xFFFF);
+            *q++ = left == len ? 1 : 0;
+            *q++ = (uint8_t)len;
+            *q++ = (uint8_t)(len >> 8);
+            *q++ = (uint8_t)nlen;
+            *q++ = (uint8_t)(nlen >> 8);
+            memcpy(q, raw + offset, len);
+            q += len;
+            offset += len;
+            left -= len;
+        }
+        put_be32(q, png_adler32(raw, raw_size));
+        if (png_write_chunk(f, "IDAT", z, (uint32_t)zsize) != 0) failed = 1;
+        if (!failed && png_write_chunk(f, "IEND", nullptr, 0) != 0) failed = 1;
+    }
+    free(z);
+    free(raw);
+    if (fflush(f) != 0 || ferror(f)) failed = 1;
+    if (fclose(f) != 0) failed = 1;
+    if (failed) {
+        // Never leave a broken picture behind (but only ever remove a plain file).
+        struct stat st;
+        if (stat(path, &st) == 0 && S_ISREG(st.st_mode)) remove(path);
+        return -1;
+    }
+    return 0;
+}
+
+int png_write_argb(const char* path, int width, int height)
+{
+    return png_write_pixels(path, g_framebuf, FRONTEND_FB_WIDTH, width, height);
+}

@@ -1,0 +1,90 @@
+// The save-RAM file: the cartridge's battery-backed RAM kept beside the program, loaded at
+// start-up and written back 30 frames after the RAM last changed.
+#include "frontend/frontend.h"
+
+#include <cstring>
+#include <unistd.h>
+
+sram_book g_sram;
+
+void sram_file_name(const char* rom_path, char* out, size_t out_size)
+{
+    const char* base = rom_path ? rom_path : "";
+    const char* slash = strrchr(base, '/');
+    const char* back = strrchr(base, '\\');
+    const char* cut = slash > back ? slash : back;
+    if (cut) base = cut + 1;
+    char name[256];
+    snprintf(name, sizeof name, "%s", base);
+    char* dot = strrchr(name, '.');
+    if (dot) *dot = '\0';
+    snprintf(out, out_size, "%s.srm", name);
+}
+
+size_t sram_load(const char* path, uint8_t* bytes, size_t size)
+{
+    FILE* f = fopen(path, "rb");
+    if (!f) {
+        fprintf(stderr, "[SRAM] no save file yet (%s) \xE2\x80\x94 starting fresh\n", path);
+        return 0;
+    }
+    size_t n = fread(bytes, 1, size, f);
+    fclose(f);
+    fprintf(stderr, "[SRAM] loaded %zu/%zu bytes from %s\n", n, size, path);
+    return n;
+}
+
+// Writes a temporary file beside the target, syncs it and renames it over the target,
+// so that a crash or a full disk never leaves a half-written save file.
+// Returns 1 on success, 0 when the file did not open, -1 when writing failed.
+static int write_replace(const char* path, const uint8_t* bytes, size_t size)
+{
+    char tmp[600];
+    if (snprintf(tmp, sizeof tmp, "%s.tmp", path) >= (int)sizeof tmp) return 0;
+    FILE* f = fopen(tmp, "wb");
+    if (!f) return 0;
+    int ok = fwrite(bytes, 1, size, f) == size;
+    if (fflush(f) != 0) ok = 0;
+    if (ok && fsync(fileno(f)) != 0) ok = 0;
+    if (fclose(f) != 0) ok = 0;
+    if (ok && rename(tmp, path) != 0) ok = 0;
+    if (!ok) {
+        remove(tmp);
+        return -1;
+    }
+    return 1;
+}
+
+int sram_write_file(const char* path, const uint8_t* bytes, size_t size)
+{
+    return write_replace(path, bytes, size) == 1;
+}
+
+void sram_flush_bytes(const uint8_t* bytes, size_t size)
+{
+    if (!g_sram.enabled) return;
+    int r = write_replace(g_sram.path, bytes, size);
+    if (r == 0) {
+        fprintf(stderr, "[SRAM] flush failed to open %s\n", g_sram.path);
+        return;
+    }
+    if (r < 0) {
+        fprintf(stderr, "[SRAM] flush failed while writing %s\n", g_sram.path);
+        return;
+    }
+    g_sram.dirty = 0;
+    fprintf(stderr, "[SRAM] flushed %zu bytes to %s\n", size, g_sram.path);
+}
+
+void sram_check_bytes(const uint8_t* bytes, size_t size, uint32_t frame)
+{
+    if (!g_sram.enabled) return;
+    uint64_t h = frontend_fnv1a(bytes, size, 0xCBF29CE484222325ull);
+    if (h != g_sram.last_hash) {
+        g_sram.last_hash = h;
+        g_sram.dirty = 1;
+        g_sram.last_change_frame = frame;
+    }
+    // A failed write keeps the flag, so the next frame tries again.
+    if (g_sram.dirty && frame - g_sram.last_change_frame >= 30) sram_flush_bytes(bytes, size);
+}
