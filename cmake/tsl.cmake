@@ -44,5 +44,43 @@ endfunction()
 function(tsl_engine_target)
   add_library(tsl_engine INTERFACE)
   target_link_libraries(tsl_engine INTERFACE
-    "$<LINK_GROUP:RESCAN,tsl_runtime,vosk_core,core_vdp,core_z80,core_fm,core_psg,core_filter,core_io,core_cd,tsl_tools,tsl_game>")
+    "$<LINK_GROUP:RESCAN,tsl_runtime,vosk_core,core_vdp,core_z80,core_fm,core_psg,core_filter,core_io,core_cd,tsl_tools,tsl_game,tsl_dispatch>")
+endfunction()
+
+# The dispatch table: every translated routine (a line "uint32_t func_XXXXXX(" that is a
+# definition) of the given sources, sorted by address, written at build time into OUT.
+#   tsl_generate_dispatch_table(OUT SOURCES...)
+function(tsl_generate_dispatch_table out)
+  set(srcs ${ARGN})
+  list(SORT srcs)
+  set(list_file ${out}.sources)
+  string(JOIN "\n" content ${srcs})
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "${content}\n")
+  add_custom_command(OUTPUT ${out}
+    COMMAND tsl_gen_dispatch_table ${list_file} ${out}
+    DEPENDS tsl_gen_dispatch_table ${list_file} ${srcs}
+    COMMENT "Generating dispatch table ${out}"
+    VERBATIM)
+endfunction()
+
+# A test executable whose tests define routines of their own gets its own table, linked
+# into the executable in place of the program's (tsl_dispatch is then not pulled from
+# its library). By default the table holds only the routines of the test folder, so the
+# tests may use any address (also the game's hook addresses) without meeting the game's
+# routines; WITH_GAME adds every routine of game/ and game2/.
+#   tsl_test_dispatch_table(TARGET DIR [WITH_GAME])
+function(tsl_test_dispatch_table target dir)
+  cmake_parse_arguments(ARG "WITH_GAME" "" "" ${ARGN})
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  set(game_srcs "")
+  if(ARG_WITH_GAME)
+    file(GLOB_RECURSE game_srcs CONFIGURE_DEPENDS
+      ${PROJECT_SOURCE_DIR}/game/*.cpp ${PROJECT_SOURCE_DIR}/game2/*.cpp)
+  endif()
+  file(GLOB test_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_dispatch_table.cpp)
+  tsl_generate_dispatch_table(${out} ${game_srcs} ${test_srcs})
+  target_sources(${target} PRIVATE ${out})
 endfunction()

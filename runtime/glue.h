@@ -1,0 +1,71 @@
+// The runtime's host-side interface: start and end, the game fiber, the per-frame calls of
+// the frame loop, the core's calls, the debugger park, pacing, and the save-state record.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+struct VoskODEmu;
+struct Vosk68000_ReadWriteCallbacks;
+
+// The runtime's copy of the ROM image in file byte order (big-endian), at most 4 MiB.
+enum { GLUE_ROM_MAX = 4 * 1024 * 1024 };
+extern uint8_t g_rom[GLUE_ROM_MAX];
+extern uint32_t g_rom_size;
+extern int32_t g_step2_active;
+
+// Start and end.
+void glue_init(VoskODEmu* core, const uint8_t* rom, uint32_t size);
+void glue_shutdown(void);
+void glue_restart_game_fiber(uint32_t address);
+int glue_is_ready(void);
+
+// Pacing: 0 "fiber" (default), 1 "accurate".
+enum { PACING_FIBER = 0, PACING_ACCURATE = 1 };
+extern int32_t g_pacing_mode;
+extern uint64_t g_frame_count;
+extern uint64_t g_cvblank_fires_total;
+
+struct pace_snapshot {
+    uint64_t insns;          // instructions this frame
+    uint64_t bus_accesses;   // bus accesses this frame
+    uint32_t audio_cycles;   // g_audio_cycle_counter
+    uint8_t vblank_serviced;
+};
+extern pace_snapshot g_pace_snap;
+extern FILE* g_yield_log_file;
+
+// The frame loop, once per host frame, in this order around the core's iteration.
+void glue_reset_frame_sync(void);
+void glue_run_game_frame(void);
+void glue_service_vblank(void);
+void glue_end_of_wall_frame(void);
+
+// Called by the core.
+void glue_set_callbacks(const Vosk68000_ReadWriteCallbacks* callbacks);
+void glue_run_game_chunk(uint32_t cycles);
+void glue_handle_interrupt(int level);
+
+// Nothing to do in this program.
+void glue_signal_vblank(void);
+void glue_signal_hblank(void);
+void glue_wait_vblank_done(void);
+
+// Debugger park.
+void glue_yield_for_break(void);
+int glue_game_yielded_for_break(void);
+void glue_resume_from_break(void);
+
+// The game fiber's stack watch, called at every yield with the address of a local.
+void game_stack_note(const char* reason, const void* position);
+
+// Called by every bus access first.
+void watchdog_check(uint32_t address, int is_write);
+
+// The runtime's record of a save state (92 bytes, host byte order).
+enum { GLUE_STATE_RECORD_SIZE = 92 };
+void glue_save_state(FILE* file);
+// Reads the whole record or nothing: a short record changes nothing. Returns 1 on success.
+int glue_load_state(FILE* file);
+// The same on a memory image; a size other than the record's changes nothing (returns 0).
+void glue_state_record(uint8_t out[GLUE_STATE_RECORD_SIZE]);
+int glue_apply_state_record(const uint8_t* record, uint32_t size);
