@@ -1,0 +1,139 @@
+// Names of the game's work-RAM variables, buffers and fixed I/O addresses: the one
+// vocabulary through which every translated routine addresses them. Each name is the
+// 24-bit 68000 address of the variable's first byte.
+#pragma once
+#include <cstdint>
+
+// ---- Work RAM: buffers and tables ----------------------------------------------------
+constexpr uint32_t WORK_RAM_START = 0xFF0000;
+constexpr uint32_t OBJECT_SLOTS = 0xFFB000;            // 110 object slots of 74 bytes
+constexpr uint32_t TILE_CODE_TABLE = 0xFFAA00;
+constexpr uint32_t SPRITE_PRIORITY_LISTS = 0xFFAC00;   // 8 display lists
+constexpr uint32_t DECOMP_BUFFER = 0xFFD000;           // $FFD000-$FFDFFF
+constexpr uint32_t HSCROLL_BUFFER = 0xFFE000;
+constexpr uint32_t TOUCH_LIST = 0xFFE380;
+constexpr uint32_t SAVE_BLOCK_MAIN = 0xFFE600;         // RAM image of the main save block, 0x54 bytes
+constexpr uint32_t SAVE_SLOT_PTR = 0xFFE660;           // long: current slot record, 0 for none
+constexpr uint32_t SAVE_BLOCK_B = 0xFFE6AC;            // RAM image of the slot block, 0x54 bytes
+constexpr uint32_t PALETTE_WATER_TARGET = 0xFFF000;    // $FFF000-$FFF07F
+constexpr uint32_t PALETTE_WATER = 0xFFF080;           // $FFF080-$FFF0FF
+constexpr uint32_t PLC_QUEUE = 0xFFF680;               // $FFF680-$FFF6DF
+constexpr uint32_t PLC_DECODER_STATE = 0xFFF6E0;       // $FFF6E0-$FFF6F7
+constexpr uint32_t PLC_TILES_LEFT = 0xFFF6F8;
+constexpr uint32_t PLC_FRAME_BUDGET = 0xFFF6FA;
+constexpr uint32_t SPRITE_TABLE = 0xFFF800;            // 80 entries of 8 bytes
+constexpr uint32_t DMA_QUEUE = 0xFFFB00;               // 14-byte DMA entries
+constexpr uint32_t DMA_QUEUE_PTR = 0xFFFBFC;
+constexpr uint32_t PALETTE = 0xFFFC00;                 // $FFFC00-$FFFC7F
+constexpr uint32_t PALETTE_TARGET = 0xFFFC80;          // $FFFC80-$FFFCFF
+constexpr uint32_t STACK_TOP = 0xFFFE00;               // the game's and the handlers' stack top
+
+// ---- Work RAM: variables -------------------------------------------------------------
+constexpr uint32_t VSCROLL_LOWER_LATCH = 0xFFEE3A;
+constexpr uint32_t FADE_STEPS_LEFT = 0xFFEE50;
+constexpr uint32_t CAMERA_X = 0xFFEE78;
+constexpr uint32_t CAMERA_Y = 0xFFEE7C;
+constexpr uint32_t EVENT_SCRATCH_Q = 0xFFEEE8;
+constexpr uint32_t SPLIT_SPRITE_BANK = 0xFFEF3C;
+constexpr uint32_t SPLIT_SPRITE_SWAP = 0xFFEF3E;
+constexpr uint32_t SCRIPTED_SCREEN_ROUTINE = 0xFFEF44;
+constexpr uint32_t SLOT_SELECTOR_POS = 0xFFEF4B;
+constexpr uint32_t NO_SAVE_PLAYER_MODE = 0xFFEF4C;
+constexpr uint32_t SAVE_KEEP_SR = 0xFFEF56;            // word: non-zero, save-RAM access leaves SR alone
+constexpr uint32_t PAUSE_DISABLED = 0xFFEF72;          // word: non-zero, no pause
+
+constexpr uint32_t GAME_MODE = 0xFFF600;               // byte
+constexpr uint32_t JOY_HELD = 0xFFF604;                // pad 1, buttons held
+constexpr uint32_t JOY_PRESS = 0xFFF605;               // pad 1, newly pressed
+constexpr uint32_t JOY2_HELD = 0xFFF606;               // pad 2, buttons held
+constexpr uint32_t JOY2_PRESS = 0xFFF607;              // pad 2, newly pressed
+constexpr uint32_t VDP_REG1_CACHE = 0xFFF60E;          // word: register-1 command
+constexpr uint32_t SCREEN_TIMER = 0xFFF614;
+constexpr uint32_t VSCROLL_FACTOR = 0xFFF616;          // long: plane A (high), plane B (low)
+constexpr uint32_t VSCROLL_FACTOR_2 = 0xFFF61A;        // long: the split screen's second pair
+constexpr uint32_t VSCROLL_FACTOR_LOWER = 0xFFF61E;
+constexpr uint32_t HINT_REG_CACHE = 0xFFF624;          // word: register-10 command
+constexpr uint32_t HINT_LINE = 0xFFF625;
+constexpr uint32_t FADE_FIRST = 0xFFF626;
+constexpr uint32_t FADE_COUNT = 0xFFF627;
+constexpr uint32_t LAG_FRAME_COUNT = 0xFFF628;
+constexpr uint32_t VINT_ROUTINE = 0xFFF62A;            // byte: the requested vertical-blank routine
+constexpr uint32_t HINT_PALETTE_PTR = 0xFFF62E;
+constexpr uint32_t PAL_CYCLE_FRAME_A = 0xFFF632;
+constexpr uint32_t PAL_CYCLE_DELAY_A = 0xFFF634;
+constexpr uint32_t RANDOM_SEED = 0xFFF636;             // long
+constexpr uint32_t PAUSE_FLAG = 0xFFF63A;              // word
+constexpr uint32_t VDP_DMA_CMD_LOW = 0xFFF640;
+constexpr uint32_t VINT_RAN_FLAG = 0xFFF644;
+constexpr uint32_t WATER_PALETTE_FIRST = 0xFFF64E;
+constexpr uint32_t DEFERRED_VINT_WORK = 0xFFF64F;
+constexpr uint32_t PAL_CYCLE_MODE = 0xFFF650;
+constexpr uint32_t PAL_CYCLE_INDEX_B = 0xFFF652;
+constexpr uint32_t PAL_CYCLE_FRAME_C = 0xFFF654;
+constexpr uint32_t PAL_CYCLE_FRAME_D = 0xFFF656;
+constexpr uint32_t PAL_CYCLE_DELAY_B = 0xFFF658;
+constexpr uint32_t PAL_CYCLE_DELAY_C = 0xFFF65A;
+constexpr uint32_t PAL_EFFECT_FRAME = 0xFFF65C;
+constexpr uint32_t PAL_EFFECT_A = 0xFFF65E;
+constexpr uint32_t PAL_EFFECT_B = 0xFFF65F;
+constexpr uint32_t SCREEN_FLASH_FRAMES = 0xFFF666;
+constexpr uint32_t PAL_EFFECT_AUX_FRAME = 0xFFF668;
+constexpr uint32_t PAL_EFFECT_AUX_DELAY = 0xFFF669;
+constexpr uint32_t PARTNER_FLAG = 0xFFF72E;
+constexpr uint32_t WATER_ON = 0xFFF730;
+constexpr uint32_t MENU_JOY_COPY = 0xFFF748;
+constexpr uint32_t LEVEL_OBJECT_FLAG_B = 0xFFF7C1;
+constexpr uint32_t LEVEL_OBJECT_FLAG_C = 0xFFF7C3;
+constexpr uint32_t EVENT_COUNTER = 0xFFFA88;
+constexpr uint32_t WHITE_FADE_DELAY = 0xFFFACE;
+
+constexpr uint32_t LEVEL_FRAME = 0xFFFE05;
+constexpr uint32_t INTERNAL_FRAME = 0xFFFE0C;          // long, counted by the vertical-blank routine
+constexpr uint32_t ZONE_ACT = 0xFFFE10;                // word: zone (high byte), act (low byte)
+constexpr uint32_t LIVES = 0xFFFE12;                   // byte
+constexpr uint32_t PLAYER_SPECIAL_STATE = 0xFFFE19;
+constexpr uint32_t PLAYER_MODE = 0xFFFF08;
+constexpr uint32_t RAM_DECOMP_COUNT = 0xFFFF0E;
+constexpr uint32_t RAM_DECOMP_SAVED = 0xFFFF10;        // $FFFF10-$FFFF3D
+constexpr uint32_t RAM_DECOMP_DESCRIPTOR = 0xFFFF3E;
+constexpr uint32_t RAM_DECOMP_JOBS = 0xFFFF40;         // $FFFF40-$FFFF5F
+constexpr uint32_t MODULE_ART_STATE = 0xFFFF60;
+constexpr uint32_t MODULE_ART_LAST_SIZE = 0xFFFF62;
+constexpr uint32_t MODULE_ART_QUEUE = 0xFFFF64;        // $FFFF64-$FFFF7B
+constexpr uint32_t MENU_STATE_B = 0xFFFF8B;
+constexpr uint32_t BOOT_CONFIG = 0xFFFFAE;             // word: 0 = save data loaded and kept
+constexpr uint32_t VBLANK_PROBE_COUNT = 0xFFFFD6;      // word
+constexpr uint32_t CONSOLE_VERSION = 0xFFFFD8;         // byte
+constexpr uint32_t PAUSE_STEP_KEYS = 0xFFFFE1;         // byte
+constexpr uint32_t SPLIT_SCREEN = 0xFFFFE8;            // word
+constexpr uint32_t VINT_VECTOR = 0xFFFFF0;             // JMP abs.l, 6 bytes
+constexpr uint32_t HINT_VECTOR = 0xFFFFF6;             // JMP abs.l, 6 bytes
+constexpr uint32_t HINT_VECTOR_TARGET = 0xFFFFF8;      // the target long of HINT_VECTOR
+
+// ---- Devices behind the 68000 bus ----------------------------------------------------
+constexpr uint32_t Z80_RAM = 0xA00000;
+constexpr uint32_t SOUND_MAILBOX_FLAG = 0xA01C02;      // driver flag set at load (console bit 6)
+constexpr uint32_t SOUND_MAILBOX_EXTRA = 0xA01C08;     // further command byte
+constexpr uint32_t SOUND_MAILBOX_MUSIC = 0xA01C0A;     // music and driver commands
+constexpr uint32_t SOUND_MAILBOX_SFX1 = 0xA01C0B;      // first sound-effect slot
+constexpr uint32_t SOUND_MAILBOX_SFX2 = 0xA01C0C;      // second sound-effect slot
+constexpr uint32_t SOUND_MAILBOX_PAUSE = 0xA01C10;     // 1 pause, 0x80 resume
+constexpr uint32_t IO_PAD1_DATA = 0xA10003;
+constexpr uint32_t IO_PAD2_DATA = 0xA10005;
+constexpr uint32_t IO_PAD1_CTRL = 0xA10009;
+constexpr uint32_t IO_PAD2_CTRL = 0xA1000B;
+constexpr uint32_t IO_EXP_CTRL = 0xA1000D;
+constexpr uint32_t Z80_BUS_REQUEST = 0xA11100;
+constexpr uint32_t Z80_RESET = 0xA11200;
+constexpr uint32_t SRAM_ENABLE = 0xA130F1;            // 1: save RAM mapped at 0x200000
+constexpr uint32_t VDP_DATA = 0xC00000;
+constexpr uint32_t VDP_CTRL = 0xC00004;
+constexpr uint32_t PSG_PORT = 0xC00011;
+
+// ---- Vertical-blank work --------------------------------------------------------------
+constexpr uint32_t PLANE_BUFFER = 0xFF2000;            // 0x1000 words, sent to VRAM 0xC000 on request
+
+// ---- Decompressors, load queues and palettes -----------------------------------------
+constexpr uint32_t PLC_LIST_TABLE = 0x09238C;          // ROM: signed word offsets per list id
+constexpr uint32_t PALETTE_TABLE = 0x0A872C;           // ROM: 8 bytes per palette id
+constexpr uint32_t PLAYER_CONTROL_BYTE = 0xFFB02E;     // object slot 0, +$2E
