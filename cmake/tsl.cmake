@@ -39,12 +39,13 @@ function(tsl_folder_tests name dir)
 endfunction()
 
 # The libraries of the system call one another in a cycle (the runtime calls the
-# core's bus, the core calls the runtime's game slice, both call the tooling);
+# core's bus, the core calls the runtime's game slice and the frontend's callbacks,
+# all of them call the tooling);
 # tsl_engine links them as one group.
 function(tsl_engine_target)
   add_library(tsl_engine INTERFACE)
   target_link_libraries(tsl_engine INTERFACE
-    "$<LINK_GROUP:RESCAN,tsl_runtime,vosk_core,core_vdp,core_z80,core_fm,core_psg,core_filter,core_io,core_cd,tsl_tools,tsl_game,tsl_dispatch>")
+    "$<LINK_GROUP:RESCAN,tsl_frontend,tsl_runtime,vosk_core,core_vdp,core_z80,core_fm,core_psg,core_filter,core_io,core_cd,tsl_tools,tsl_game,tsl_dispatch>")
 endfunction()
 
 # The dispatch table: every translated routine (a line "uint32_t func_XXXXXX(" that is a
