@@ -137,3 +137,8 @@ constexpr uint32_t PLANE_BUFFER = 0xFF2000;            // 0x1000 words, sent to 
 constexpr uint32_t PLC_LIST_TABLE = 0x09238C;          // ROM: signed word offsets per list id
 constexpr uint32_t PALETTE_TABLE = 0x0A872C;           // ROM: 8 bytes per palette id
 constexpr uint32_t PLAYER_CONTROL_BYTE = 0xFFB02E;     // object slot 0, +$2E
+
+// ---- Plane tile updates ----------------------------------------------------------------
+constexpr uint32_t TILE_UPDATE_QUEUE = 0xFFF100;       // $FFF100-$FFF57F, entries ended by a 0 word
+constexpr uint32_t EXTRA_TILE_QUEUE_PTR = 0xFFEF74;    // long: a second queue, 0 = none
+constexpr uint32_t PLANE_ROW_PITCH = 0xFFEEB0;         // word: name-table row bytes of the wide plane
