@@ -142,3 +142,46 @@ constexpr uint32_t PLAYER_CONTROL_BYTE = 0xFFB02E;     // object slot 0, +$2E
 constexpr uint32_t TILE_UPDATE_QUEUE = 0xFFF100;       // $FFF100-$FFF57F, entries ended by a 0 word
 constexpr uint32_t EXTRA_TILE_QUEUE_PTR = 0xFFEF74;    // long: a second queue, 0 = none
 constexpr uint32_t PLANE_ROW_PITCH = 0xFFEEB0;         // word: name-table row bytes of the wide plane
+
+// ---- HUD counters ------------------------------------------------------------------------
+constexpr uint32_t SCORE = 0xFFFE26;                   // long: 0 to 999999
+constexpr uint32_t NEXT_EXTRA_LIFE_SCORE = 0xFFFFC0;   // long
+constexpr uint32_t RINGS = 0xFFFE20;                   // word
+constexpr uint32_t LEVEL_TIME = 0xFFFE22;              // long: 0, minutes, seconds, frames
+constexpr uint32_t LEVEL_TIME_MINUTES = 0xFFFE23;
+constexpr uint32_t LEVEL_TIME_SECONDS = 0xFFFE24;
+constexpr uint32_t LEVEL_TIME_FRAMES = 0xFFFE25;
+constexpr uint32_t HUD_LIVES_UPDATE = 0xFFFE1C;        // byte
+constexpr uint32_t HUD_RINGS_UPDATE = 0xFFFE1D;        // byte: bit 7 blanks the ring cells first
+constexpr uint32_t HUD_TIMER_RUNNING = 0xFFFE1E;       // byte: 0 stands, >0 runs, <0 draw now
+constexpr uint32_t HUD_SCORE_UPDATE = 0xFFFE1F;        // byte
+constexpr uint32_t LEVEL_FLAG_FE1A = 0xFFFE1A;         // byte: set when the time ran out
+constexpr uint32_t EDIT_MODE = 0xFFFE08;               // word
+constexpr uint32_t EDIT_MODE_ENABLE = 0xFFFFDA;        // word
+constexpr uint32_t SPRITES_LEFT = 0xFFF62C;            // byte
+constexpr uint32_t PLAYER1_SLOT = 0xFFB000;            // object slot 0
+
+// ---- Vertical-blank VDP effects ------------------------------------------------------------
+constexpr uint32_t VDP_EFFECT_STATE = 0xFFEEA6;        // word: 0 or a multiple of 4 up to 28
+constexpr uint32_t COLUMN_VSCROLL = 0xFFEEEA;          // 20 longs: plane A (high), plane B (low)
+constexpr uint32_t VDP_ROW_BUFFER = 0xFFF580;          // 32 longs
+constexpr uint32_t DRAW_REQUEST_B = 0xFFEECA;          // word
+
+// ---- Grid-map stage ------------------------------------------------------------------------
+constexpr uint32_t MAP_VIEW_FRAME = 0xFFE420;          // word
+constexpr uint32_t MAP_TURN_STEP = 0xFFE42A;           // signed byte
+constexpr uint32_t MAP_VIEW_DRAWN = 0xFFE42C;          // byte
+constexpr uint32_t MAP_WALK_PHASE = 0xFFE42F;          // byte
+constexpr uint32_t SPIN_COUNT = 0xFFE433;              // byte
+constexpr uint32_t CELLS_LEFT = 0xFFE438;              // word
+constexpr uint32_t MAP_PICKUPS = 0xFFE43A;             // word
+constexpr uint32_t CELLS_LEFT_REDRAW = 0xFFE43C;       // byte
+constexpr uint32_t MAP_PICKUP_FLAGS = 0xFFE43D;        // byte: bit 7 draws the pickup number
+constexpr uint32_t MAP_PICKUPS_LEFT = 0xFFE442;        // word
+constexpr uint32_t MAP_CYCLE_COLOURS = 0xFFE446;       // long: ROM address of the colour block
+constexpr uint32_t SPECIAL_EXIT_CHOICE = 0xFFFFD4;     // word, its high byte tested
+
+// ---- Title picture sequence ------------------------------------------------------------------
+constexpr uint32_t TITLE_BACK_BUFFER = 0xFFFFBC;       // byte
+constexpr uint32_t TITLE_FLIP_TIMER = 0xFFFFBD;        // byte
+constexpr uint32_t TITLE_SEQUENCE_INDEX = 0xFFFFBE;    // word
