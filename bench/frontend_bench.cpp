@@ -31,7 +31,7 @@ std::vector<uint8_t> synthetic_rom()
     std::vector<uint8_t> rom(0x10000, 0);
     const uint8_t head[8] = {0x00, 0xFF, 0xFE, 0x00, 0x00, 0x00, 0x02, 0x06};
     memcpy(rom.data(), head, 8);
-    memcpy(rom.data() + 0x100, "SEGA GENESIS    ", 16);
+    memcpy(rom.data() + 0x100, "ORVA DRIVE      ", 16);
     // Every game mode waits for vertical blank (0x001D18): the game idles a frame at a time.
     for (int i = 0; i < 21; i++) {
         const uint8_t wait[4] = {0x00, 0x00, 0x1D, 0x18};

@@ -63,7 +63,7 @@ std::vector<uint8_t> synthetic_rom(size_t size, bool save_ram)
     };
     put32(0, 0x00FFFE00);
     put32(4, 0x00000206);
-    const char name[] = "SEGA GENESIS    ";
+    const char name[] = "ORVA DRIVE      ";
     for (size_t i = 0; i < 16 && 0x100 + i < size; i++) rom[0x100 + i] = (uint8_t)name[i];
     for (size_t i = 0; i < 21; i++) put32(0x4C6 + 4 * i, 0x001D18);
     if (save_ram) {

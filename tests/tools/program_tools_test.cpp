@@ -32,7 +32,7 @@ struct program_dir {
         std::vector<uint8_t> rom(0x10000, 0);
         const uint8_t head[8] = {0x00, 0xFF, 0xFE, 0x00, 0x00, 0x00, 0x02, 0x06};
         memcpy(rom.data(), head, sizeof head);
-        memcpy(rom.data() + 0x100, "SEGA GENESIS    ", 16);
+        memcpy(rom.data() + 0x100, "ORVA DRIVE      ", 16);
         tools_test_write_file(dir + "game.bin", std::string(rom.begin(), rom.end()));
     }
     // Runs the program to its end; returns its exit status and standard error.
