@@ -28,11 +28,18 @@ struct program_dir {
         dir = tools_test_temp_dir(tag) + "/";
         std::filesystem::copy_file(std::string(TSL_BINARY_DIR) + "/frontend/tessaline", dir + "tessaline",
                                    std::filesystem::copy_options::overwrite_existing);
-        // A synthetic image: stack pointer, reset vector and console name; the rest is 0.
+        // A synthetic image: stack pointer, reset vector and console name, and every long
+        // entry of the game-mode table at 0x0004C6 pointing at the wait-for-vertical-blank
+        // routine 0x001D18, so that the game idles one frame at a time for as long as the
+        // test likes; the rest is 0.
         std::vector<uint8_t> rom(0x10000, 0);
-        const uint8_t head[8] = {0x00, 0xFF, 0xFE, 0x00, 0x00, 0x00, 0x02, 0x06};
-        memcpy(rom.data(), head, sizeof head);
+        auto put32 = [&](size_t at, uint32_t v) {
+            for (int i = 0; i < 4; i++) rom[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+        };
+        put32(0, 0x00FFFE00);
+        put32(4, 0x00000206);
         memcpy(rom.data() + 0x100, "ORVA DRIVE      ", 16);
+        for (size_t i = 0; i < 21; i++) put32(0x4C6 + 4 * i, 0x001D18);
         tools_test_write_file(dir + "game.bin", std::string(rom.begin(), rom.end()));
     }
     // Runs the program to its end; returns its exit status and standard error.
@@ -228,8 +235,7 @@ TEST(ProgramTools, CommandServerDrivesTheRunningProgram) {
     p.write("debug.ini", "port=" + std::to_string(port) + "\n");
     // The script writes a work-RAM byte through the bus in every displayed frame, for
     // the memory-write log below. The run is paced, and each request costs about one
-    // frame: on this all-zero image the game itself stops after some 130 frames, when
-    // it unpacks data that is not there, so the whole exchange stays below that.
+    // frame, so the whole exchange stays well inside the script's 300 frames.
     std::string script;
     for (int i = 0; i < 300; i++) script += "WRITE_RAM8 FF0300 5A\nWAIT 1\n";
     p.write("script.txt", script);
@@ -380,6 +386,181 @@ TEST(ProgramTools, WatchpointsInspectionAndDebuggerOfTheRunningProgram) {
     EXPECT_EQ(vbla.find("\"iterate_count\":0,"), std::string::npos) << vbla;
 
     EXPECT_EQ(c.ask("{\"id\":26,\"cmd\":\"quit\"}"), "{\"id\":26,\"ok\":true}");
+    EXPECT_EQ(prog.wait_exit(), 0) << p.read("err.txt");
+}
+
+
+// The items of a reply's list that follows head and closes with "]}": its entries split
+// at the commas outside braces; empty when the reply has another form.
+std::vector<std::string> list_items(const std::string& reply, const std::string& head) {
+    std::vector<std::string> out;
+    if (reply.rfind(head, 0) != 0 || reply.size() < head.size() + 2 || reply.compare(reply.size() - 2, 2, "]}") != 0)
+        return out;
+    std::string body = reply.substr(head.size(), reply.size() - head.size() - 2);
+    int depth = 0;
+    size_t from = 0;
+    for (size_t i = 0; i < body.size(); i++) {
+        if (body[i] == '{') depth++;
+        else if (body[i] == '}') depth--;
+        else if (body[i] == ',' && depth == 0) {
+            out.push_back(body.substr(from, i - from));
+            from = i + 1;
+        }
+    }
+    if (!body.empty()) out.push_back(body.substr(from));
+    return out;
+}
+
+// The history after more than a whole ring of frames: a recent frame answers with its
+// own record, frames that have left the ring (or are not recorded yet) are refused, and
+// spans across either end of the ring mark exactly the frames it no longer holds.
+TEST(ProgramTools, FrameHistoryQueriesOnBothSidesOfTheRing) {
+    program_dir p("e2e_history");
+    int port = tools_test_free_port();
+    p.write("debug.ini", "port=" + std::to_string(port) + "\n");
+    // Paced at 10 frames a second, so that the displayed frames move on slowly between two
+    // requests even on a loaded machine; the batch below runs unpaced.
+    running_program prog;
+    ASSERT_TRUE(prog.start(p, "game.bin --target-fps 10"));
+    tcp_client c;
+    ASSERT_TRUE(c.connect_to(port)) << p.read("err.txt");
+
+    // A work-RAM marker that every frame of the batch records, then more than a ring.
+    EXPECT_EQ(c.ask("{\"id\":1,\"cmd\":\"write_memory\",\"addr\":\"FF0300\",\"hex\":\"1122\"}"),
+              "{\"id\":1,\"ok\":true,\"bytes_written\":2}");
+    long first = frame_of(c.ask("{\"id\":2,\"cmd\":\"ping\"}"));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(c.ask("{\"id\":3,\"cmd\":\"run_frames\",\"count\":650}"), "{\"id\":3,\"ok\":true,\"frames_run\":650}")
+        << p.read("err.txt");
+
+    // A second marker written between two recordings: the ping of the same poll names
+    // the last frame recorded before the write.
+    c.send_text("{\"id\":4,\"cmd\":\"write_memory\",\"addr\":\"FF0300\",\"hex\":\"A5C3\"}\n{\"id\":5,\"cmd\":\"ping\"}\n");
+    EXPECT_EQ(c.line(), "{\"id\":4,\"ok\":true,\"bytes_written\":2}");
+    const long w = frame_of(c.line());
+    ASSERT_GE(w, first + 650);
+    long now = w;
+    for (int i = 0; i < 300 && now < w + 3; i++) now = frame_of(c.ask("{\"id\":6,\"cmd\":\"ping\"}"));
+    ASSERT_GE(now, w + 3);
+
+    // The whole record of a frame: the marker as it stood at the end of that frame.
+    struct recorded {
+        long frame;
+        const char* marker;
+    };
+    for (const recorded& r : {recorded{w - 1, "1122"}, recorded{w, "1122"}, recorded{w + 1, "a5c3"}}) {
+        std::string rec = c.ask("{\"id\":7,\"cmd\":\"get_frame\",\"frame\":" + std::to_string(r.frame) +
+                                ",\"include\":\"wram\"}");
+        EXPECT_EQ(rec.rfind("{\"id\":7,\"ok\":true,\"frame\":" + std::to_string(r.frame) + ",\"verify_pass\":-1,", 0),
+                  0u)
+            << rec.substr(0, 200);
+        size_t hex = rec.find(",\"wram\":\"");
+        ASSERT_NE(hex, std::string::npos) << r.frame;
+        EXPECT_EQ(rec.substr(hex + 9 + 2 * 0x300, 4), r.marker) << r.frame;
+        EXPECT_EQ(rec.size(), hex + 9 + 2 * 0x10000 + 2) << r.frame;
+        EXPECT_TRUE(json_line_is_object(rec.c_str())) << r.frame;
+    }
+
+    // The current frame before the batch of queries below; all of the batch is answered
+    // in one poll, so its own frame_info names the ring the queries saw. The spans reach
+    // M frames to either side of the ring's ends, which covers the frames that pass
+    // before the batch arrives.
+    std::string info = c.ask("{\"id\":8,\"cmd\":\"frame_info\"}");
+    const long t0 = strtol(info.c_str() + info.find("\"current_frame\":") + 16, nullptr, 10);
+    ASSERT_GE(t0, now + 1) << info;
+    const long M = 16;
+    const long old0 = t0 - 600;
+    auto num = [](long v) { return std::to_string(v); };
+    std::string batch = "{\"id\":10,\"cmd\":\"frame_info\"}\n";
+    batch += "{\"id\":11,\"cmd\":\"get_frame\",\"frame\":" + num(t0 - 1) + "}\n";
+    batch += "{\"id\":12,\"cmd\":\"get_frame\",\"frame\":" + num(old0 - 1) + "}\n";
+    batch += "{\"id\":13,\"cmd\":\"get_frame\",\"frame\":0}\n";
+    batch += "{\"id\":14,\"cmd\":\"get_frame\",\"frame\":" + num(t0 + 1000) + "}\n";
+    batch += "{\"id\":15,\"cmd\":\"frame_range\",\"start\":" + num(old0 - M) + ",\"end\":" + num(old0 + M) + "}\n";
+    batch += "{\"id\":16,\"cmd\":\"pellix_history\",\"start\":" + num(t0 - M) + ",\"end\":" + num(t0 + M) + "}\n";
+    batch += "{\"id\":17,\"cmd\":\"frame_timeseries\",\"from\":" + num(old0 - M) + ",\"to\":" + num(old0 + M) +
+             ",\"field\":\"verify_pass\"}\n";
+    batch += "{\"id\":18,\"cmd\":\"frame_timeseries\",\"from\":" + num(w - 2) + ",\"to\":" + num(w + 2) +
+             ",\"field\":\"wram16[301]\"}\n";
+    batch += "{\"id\":19,\"cmd\":\"pellix_history\",\"start\":" + num(old0) + ",\"end\":" + num(t0 - 1) + "}\n";
+    batch += "{\"id\":20,\"cmd\":\"frame_range\",\"start\":" + num(old0) + ",\"end\":" + num(t0) + "}\n";
+    batch += "{\"id\":21,\"cmd\":\"frame_timeseries\",\"from\":" + num(old0) + ",\"to\":" + num(t0) +
+             ",\"field\":\"verify_pass\"}\n";
+    c.send_text(batch);
+
+    info = c.line();
+    const long t = strtol(info.c_str() + info.find("\"current_frame\":") + 16, nullptr, 10);
+    ASSERT_GE(t, t0) << info;
+    ASSERT_LT(t - t0, M) << "the game ran on too far between two requests";
+    EXPECT_EQ(info, "{\"id\":10,\"ok\":true,\"current_frame\":" + num(t) + ",\"oldest_frame\":" + num(t - 600) +
+                        ",\"capacity\":600}");
+    auto available = [&](long f) { return f >= t - 600 && f < t; };
+
+    // One whole record of a recent frame; frames older than the ring, and one that is
+    // not recorded yet, are refused.
+    std::string recent = c.line();
+    EXPECT_EQ(recent.rfind("{\"id\":11,\"ok\":true,\"frame\":" + num(t0 - 1) + ",\"verify_pass\":-1,\"m68k\":{", 0), 0u)
+        << recent.substr(0, 200);
+    EXPECT_NE(recent.find(",\"game_data\":{\"pellix\":{\"version\":2,"), std::string::npos) << recent.substr(0, 400);
+    EXPECT_EQ(recent.find("\"wram\""), std::string::npos);
+    EXPECT_TRUE(json_line_is_object(recent.c_str()));
+    for (int id = 12; id <= 14; id++)
+        EXPECT_EQ(c.line(), "{\"id\":" + num(id) + ",\"ok\":false,\"error\":\"frame not in ring buffer\"}");
+
+    // Spans across the ring's start and end: one item per frame, in order, marking the
+    // frames the ring does not hold.
+    struct span {
+        int id;
+        long lo, hi;
+        const char* head;   // the reply up to the list
+        const char* held;   // what an item of a held frame begins with after the frame number
+        const char* unheld; // the whole item of a frame the ring does not hold ("" for the frame form)
+    };
+    const span spans[] = {
+        {15, old0 - M, old0 + M, "\"frames\":[", ",\"game_mode\":", ""},
+        {16, t0 - M, t0 + M, "\"frames\":[", ",\"x\":", ""},
+        {17, old0 - M, old0 + M, "\"field\":\"verify_pass\",\"values\":[", nullptr, "null"},
+    };
+    for (const span& s : spans) {
+        std::string reply = c.line();
+        std::vector<std::string> items = list_items(reply, "{\"id\":" + num(s.id) + ",\"ok\":true," + s.head);
+        ASSERT_EQ(items.size(), static_cast<size_t>(s.hi - s.lo + 1)) << reply.substr(0, 300);
+        size_t held = 0;
+        for (long f = s.lo; f <= s.hi; f++) {
+            const std::string& item = items[static_cast<size_t>(f - s.lo)];
+            bool in = available(f);
+            held += in;
+            if (!s.held) {
+                EXPECT_EQ(item, in ? "-1" : s.unheld) << s.id << " frame " << f;
+            } else if (in) {
+                std::string lead = "{\"frame\":" + num(f) + s.held;
+                EXPECT_EQ(item.rfind(lead, 0), 0u) << s.id << ": " << item;
+            } else {
+                EXPECT_EQ(item, "{\"frame\":" + num(f) + ",\"available\":false}") << s.id;
+            }
+        }
+        // Both kinds of item occur: each span really crosses an end of the ring.
+        EXPECT_GT(held, 0u) << s.id;
+        EXPECT_LT(held, items.size()) << s.id;
+    }
+
+    // A field of the work RAM over frames on both sides of the second write; the odd
+    // index reads the word at the even address below it.
+    EXPECT_EQ(c.line(), "{\"id\":18,\"ok\":true,\"field\":\"wram16[301]\",\"values\":[4386,4386,4386,42435,42435]}");
+
+    // A span of exactly the ring's size is accepted, one frame more is refused.
+    std::string whole = c.line();
+    std::vector<std::string> entries = list_items(whole, "{\"id\":19,\"ok\":true,\"frames\":[");
+    ASSERT_EQ(entries.size(), 600u) << whole.substr(0, 300);
+    size_t unheld = 0;
+    for (long f = old0; f < t0; f++) unheld += !available(f);
+    size_t marked = 0;
+    for (const std::string& e : entries) marked += e.find("\"available\":false") != std::string::npos;
+    EXPECT_EQ(marked, unheld);
+    EXPECT_EQ(c.line(), "{\"id\":20,\"ok\":false,\"error\":\"max 600 frames per request\"}");
+    EXPECT_EQ(c.line(), "{\"id\":21,\"ok\":false,\"error\":\"range exceeds ring\"}");
+
+    EXPECT_EQ(c.ask("{\"id\":22,\"cmd\":\"quit\"}"), "{\"id\":22,\"ok\":true}");
     EXPECT_EQ(prog.wait_exit(), 0) << p.read("err.txt");
 }
 
