@@ -46,32 +46,12 @@ static bool read_addr_field(int id, uint32_t* addr) {
     return true;
 }
 
-// Value of one hexadecimal digit, or -1.
-static int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// A two-character pair as a base-16 conversion reads it: leading digits only, so "5G"
-// is 5 and "G5" is 0; a leading minus negates ("-1" is all ones), a leading plus is skipped.
+// A two-character pair as the standard base-16 conversion reads it: leading blanks and a
+// sign are accepted, conversion stops at the first non-digit, so "5G" is 5, "G5" is 0,
+// " 5" is 5 and "-1" is all ones; the low 8 bits are kept.
 static uint8_t hex_pair(char c0, char c1) {
-    bool negative = false;
-    char s[2] = {c0, c1};
-    int i = 0;
-    if (s[0] == '-' || s[0] == '+') {
-        negative = s[0] == '-';
-        i = 1;
-    }
-    uint32_t v = 0;
-    for (; i < 2; i++) {
-        int d = hex_digit(s[i]);
-        if (d < 0) break;
-        v = v * 16 + static_cast<uint32_t>(d);
-    }
-    if (negative) v = 0u - v;
-    return static_cast<uint8_t>(v);
+    char s[3] = {c0, c1, '\0'};
+    return static_cast<uint8_t>(strtoul(s, nullptr, 16));
 }
 
 void handle_write_memory(int id) {

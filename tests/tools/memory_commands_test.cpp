@@ -27,6 +27,9 @@ TEST_F(MemoryCommands, WriteMemoryWritesHexPairsThroughTheBus) {
         // Each pair is read as a base-16 conversion reads it: valid prefix, sign.
         {"\"addr\":\"FF0030\",\"hex\":\"5GG5-1\"", "{\"id\":1,\"ok\":true,\"bytes_written\":3}", 0x0030,
          {0x05, 0x00, 0xFF}},
+        // A leading blank or plus sign is skipped as the conversion skips it.
+        {"\"addr\":\"FF0038\",\"hex\":\" 5+7 G\"", "{\"id\":1,\"ok\":true,\"bytes_written\":3}", 0x0038,
+         {0x05, 0x07, 0x00}},
         // A leading 0x in the data is the pair "0x", which reads as 0.
         {"\"addr\":\"FF0040\",\"hex\":\"0x7F\"", "{\"id\":1,\"ok\":true,\"bytes_written\":2}", 0x0040, {0x00, 0x7F}},
         // The address wraps into 24 bits on the bus: 0x12FF0050 reaches $FF0050.
