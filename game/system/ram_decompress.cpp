@@ -167,7 +167,7 @@ uint32_t func_001CFA(uint32_t v) { return job_decode_loop(JOB_RETURN); }
 // program counter with the saved condition codes. The return continues through the
 // dispatch at that address.
 uint32_t func_001CFC(uint32_t v) {
-    movem_l_load(0x073F, RAM_DECOMP_SAVED);         charge(96);  // MOVEM.L ($FF10).w,D0-D6/A0-A2
+    movem_l_load(0x077F, RAM_DECOMP_SAVED);         charge(96);  // MOVEM.L ($FF10).w,D0-D6/A0-A2
     push_l(read32(SAVED_PC));                       charge(20);  // MOVE.L ($FF3A).w,-(A7)
     push_w(read16(SAVED_SR));                       charge(16);  // MOVE.W ($FF38).w,-(A7)
     SR = (uint16_t)pop_w();
@@ -180,6 +180,6 @@ uint32_t func_001CFC(uint32_t v) {
 // condition codes and the decoder's registers, then return from the job step.
 uint32_t func_001D0C(uint32_t v) {
     write16(SAVED_SR, move_from_sr());              charge(16);  // MOVE SR,($FF38).w
-    movem_l_store(0x073F, RAM_DECOMP_SAVED);        charge(92);  // MOVEM.L D0-D6/A0-A2,($FF10).w
+    movem_l_store(0x077F, RAM_DECOMP_SAVED);        charge(92);  // MOVEM.L D0-D6/A0-A2,($FF10).w
     RTS();
 }

@@ -226,6 +226,55 @@ TEST(RamDecompressJobs, HandlerStackTopIsNeitherReadNorWritten) {
     }
 }
 
+TEST(RamDecompressJobs, SuspensionAndResumptionUseTheSavedRegisterLayout) {
+    // Suspension: D0-D6 as 7 longs from $FFFF10, A0-A2 from $FFFF2C, SR at $FFFF38.
+    quiet_reset();
+    for (int i = 0; i < 7; i++) g_cpu.D[i] = 0x11110000u * (uint32_t)(i + 1) + (uint32_t)i;
+    A0 = 0x00A0A0A0;
+    A1 = 0x00A1A1A1;
+    A2 = 0x00A2A2A2;
+    g_cpu.SR = 0x2715;
+    fixture_call(0x001D0C);
+    for (uint32_t i = 0; i < 7; i++)
+        EXPECT_EQ(fixture_ram_read32(RAM_DECOMP_SAVED + 4 * i), 0x11110000u * (i + 1) + i) << "D" << i;
+    EXPECT_EQ(fixture_ram_read32(RAM_DECOMP_SAVED + 0x1C), 0x00A0A0A0u) << "A0";
+    EXPECT_EQ(fixture_ram_read32(RAM_DECOMP_SAVED + 0x20), 0x00A1A1A1u) << "A1";
+    EXPECT_EQ(fixture_ram_read32(RAM_DECOMP_SAVED + 0x24), 0x00A2A2A2u) << "A2";
+    EXPECT_EQ(fixture_ram_read16(RAM_DECOMP_SAVED + 0x28) & 0x1F, 0x15) << "condition codes";
+
+    // Resumption: a job saved right after its first descriptor was loaded continues at
+    // the command-bit fetch and decodes the rest of the stream within the job step.
+    LzWriter s = mixed_stream();
+    fixture_rom_reset(0x20000);
+    fixture_rom_poke_bytes(STREAM_AT, s.bytes.data(), (uint32_t)s.bytes.size());
+    quiet_reset();
+    uint16_t descriptor = (uint16_t)(s.bytes[0] | (s.bytes[1] << 8));
+    fixture_ram_write16(RAM_DECOMP_COUNT, 0x8001);
+    fixture_ram_write32(RAM_DECOMP_JOBS, STREAM_AT);
+    fixture_ram_write32(RAM_DECOMP_JOBS + 4, OUT);
+    fixture_ram_write16(RAM_DECOMP_DESCRIPTOR, descriptor);
+    fixture_ram_write32(RAM_DECOMP_SAVED + 4 * 4, 15);                   // D4: bits left - 1
+    fixture_ram_write32(RAM_DECOMP_SAVED + 4 * 5, descriptor);           // D5
+    fixture_ram_write32(RAM_DECOMP_SAVED + 4 * 6, 0xBEEF0000);           // D6
+    fixture_ram_write32(RAM_DECOMP_SAVED + 0x1C, STREAM_AT + 2);         // A0
+    fixture_ram_write32(RAM_DECOMP_SAVED + 0x20, OUT);                   // A1
+    fixture_ram_write32(RAM_DECOMP_SAVED + 0x24, RAM_DECOMP_DESCRIPTOR); // A2
+    fixture_ram_write16(RAM_DECOMP_SAVED + 0x28, 0x2000);
+    fixture_ram_write32(RAM_DECOMP_SAVED + 0x2A, 0x001C42);
+    for (int i = 0; i < 7; i++) g_cpu.D[i] = 0x5A5A5A5A;
+    A0 = A1 = A2 = 0x00123456;
+    D7 = 0x7777;
+    uint32_t a7 = A7;
+    fixture_call(0x001C1A);
+    for (size_t i = 0; i < s.output.size(); i++) ASSERT_EQ(fixture_ram_read8(OUT + (uint32_t)i), s.output[i]) << "byte " << i;
+    EXPECT_EQ(fixture_ram_read16(RAM_DECOMP_COUNT), 0);
+    EXPECT_EQ(fixture_ram_read32(RAM_DECOMP_JOBS), STREAM_AT + (uint32_t)s.bytes.size());
+    EXPECT_EQ(fixture_ram_read32(RAM_DECOMP_JOBS + 4), OUT + (uint32_t)s.output.size());
+    EXPECT_EQ(D6 >> 16, 0xBEEFu) << "D6 was reloaded (the decoder changes only its low word)";
+    EXPECT_EQ(D7, 0x7777u);
+    EXPECT_EQ(A7, a7);
+}
+
 // ---- Module-art queue -------------------------------------------------------------------
 
 namespace {
