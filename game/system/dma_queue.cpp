@@ -12,7 +12,7 @@
 // in words. A full queue drops the request.
 uint32_t func_001526(uint32_t v) {
     movea_l(read32(DMA_QUEUE_PTR), A1);             charge(16);  // MOVEA.L ($FBFC).w,A1
-    cmpa_w(0xFBFC, A1);                             charge(12);  // CMPA.W #$FBFC,A1
+    cmpa_w(0xFBFC, A1);                             charge(10);  // CMPA.W #$FBFC,A1
     charge(8); if (Z()) JMP(0x001586);                           // BEQ.S full
     move_w(0x9300, D0);                             charge(8);   // MOVE.W #$9300,D0
     move_b(D3, D0);                                 charge(4);   // MOVE.B D3,D0
@@ -41,7 +41,7 @@ uint32_t func_001526(uint32_t v) {
     or_l(0x40000080, D2);                           charge(16);  // ORI.L #$40000080,D2
     write32(A1, D2); A1 += 4; flags_move_l(D2);     charge(12);  // MOVE.L D2,(A1)+
     write32(abs_w(DMA_QUEUE_PTR), A1); flags_move_l(A1); charge(16); // MOVE.L A1,($FBFC).w
-    cmpa_w(0xFBFC, A1);                             charge(12);  // CMPA.W #$FBFC,A1
+    cmpa_w(0xFBFC, A1);                             charge(10);  // CMPA.W #$FBFC,A1
     charge(8); if (Z()) JMP(0x001586);                           // BEQ.S
     write16(A1, 0); flags_move_w(0);                charge(12);  // MOVE.W #0,(A1)
     JMP(0x001586);
@@ -65,7 +65,7 @@ entry:
         uint32_t w = read16(A1); A1 += 2;
         write16(A5, w); flags_move_w(w);            charge(12);  // MOVE.W (A1)+,(A5) (x6)
     }
-    cmpa_w(0xFBFC, A1);                             charge(12);  // CMPA.W #$FBFC,A1
+    cmpa_w(0xFBFC, A1);                             charge(10);  // CMPA.W #$FBFC,A1
     charge(10); if (!Z()) goto entry;                            // BNE.S
 empty:
     move_w_m(0, DMA_QUEUE);                         charge(16);  // MOVE.W #0,($FB00).w

@@ -135,7 +135,7 @@ uint32_t func_00088C(uint32_t v) {
     vblank_dma(TRANSFER_HSCROLL);
     vblank_split_sprites();
     BSR(0x00093E, func_001588, 18);                              // BSR.W DMA queue
-    move_l_m(read32(VSCROLL_FACTOR_LOWER), VSCROLL_LOWER_LATCH); charge(32); // MOVE.L ($F61E).w,($EE3A).w
+    move_l_m(read32(VSCROLL_FACTOR_LOWER), VSCROLL_LOWER_LATCH); charge(28); // MOVE.L ($F61E).w,($EE3A).w
     JSR_ADDR(0x00094A, PLANE_ZONE_WRITE, 20);                    // JSR zone VDP write
     JSR_ADDR(0x000950, PLANE_TILE_FLUSH, 20);                    // JSR plane tile updates
     vblank_z80_release();
@@ -175,7 +175,7 @@ uint32_t func_000978(uint32_t v) {
     vblank_dma(TRANSFER_HSCROLL);
     vblank_split_sprites();
     BSR(0x000A70, func_001588, 18);                              // BSR.W DMA queue
-    move_l_m(read32(VSCROLL_FACTOR_LOWER), VSCROLL_LOWER_LATCH); charge(32); // MOVE.L ($F61E).w,($EE3A).w
+    move_l_m(read32(VSCROLL_FACTOR_LOWER), VSCROLL_LOWER_LATCH); charge(28); // MOVE.L ($F61E).w,($EE3A).w
     vblank_z80_release();
     JSR_ADDR(0x000A80, PLC_STEP_6_TILES, 18);                    // BSR.W pattern-load step
     charge(10);                                                  // BRA.W

@@ -111,10 +111,8 @@ TEST(Boot, ColdStartReachesMainLoopAndDispatchesEveryFrame) {
     if (!recomp_lookup(0x00C154)) expected += 1;
     if (!recomp_lookup(0x001A3E)) expected += 2;
     EXPECT_TRUE(in_unique_misses(0x00043A));
-    if (!recomp_lookup(0x000584)) {
-        expected += g_pace_snap.vblank_serviced ? 1 : 0;
-        EXPECT_EQ(g_miss_count_any - misses_before, expected);
-    }
+    if (!recomp_lookup(0x000584)) expected += g_pace_snap.vblank_serviced ? 1 : 0;
+    EXPECT_EQ(g_miss_count_any - misses_before, expected) << "0x00043A misses once per boot";
 
     // RAM vectors, boot variables, cleared RAM.
     const uint8_t vectors[12] = {0x4E, 0xF9, 0x00, 0x00, 0x05, 0x84, 0x4E, 0xF9, 0x00, 0x00, 0x0D, 0x10};

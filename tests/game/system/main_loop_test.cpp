@@ -113,3 +113,32 @@ TEST(ErrorStop, ColourCyclingChangesOnlyColourZero) {
     EXPECT_EQ(g_voskodemu.vdp.state.cram[0], (uint16_t)((D7 - 1) & 0x0EEE)) << "colour 0 holds the last D7 written";
     for (int i = 1; i < 64; i++) EXPECT_EQ(g_voskodemu.vdp.state.cram[i], 0) << "colour " << i;
 }
+
+TEST(ErrorStop, RedScreenPaintsEveryColourAndHangs) {
+    ScratchDir scratch;
+    build_mode_rom();
+    fixture_call(0x00111A);   // the VDP as the game leaves it: auto-increment 2
+    for (int i = 0; i < 64; i++) g_voskodemu.vdp.state.cram[i] = 0x0222;
+    FILE* log = tmpfile();
+    ASSERT_NE(log, nullptr);
+    g_yield_log_file = log;
+    // The branch to itself makes no bus access; under the accurate pacing the spent frame
+    // budget hands control back to the host once per frame while it spins.
+    g_pacing_mode = PACING_ACCURATE;
+    glue_restart_game_fiber(0x00053E);
+    D7 = 0x12340000;
+    uint64_t insns_before = g_native_insn_count;
+    game_run_frame();
+    uint64_t insns_first = g_native_insn_count;
+    game_run_frame();
+    g_yield_log_file = nullptr;
+    g_pacing_mode = PACING_FIBER;
+    for (int i = 0; i < 64; i++) EXPECT_EQ(g_voskodemu.vdp.state.cram[i], 0x000E) << "colour " << i;
+    EXPECT_EQ(D7, 0x0000FFFFu) << "MOVEQ #63 and 64 passes: the count ran out at -1";
+    // It never returns: the branch to itself keeps running frame after frame and never
+    // waits for vertical blank.
+    EXPECT_GT(insns_first, insns_before);
+    EXPECT_GT(g_native_insn_count, insns_first) << "still spinning in the second frame";
+    EXPECT_EQ(count_lines(log), 0);
+    fclose(log);
+}
