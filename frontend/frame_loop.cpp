@@ -246,6 +246,9 @@ static void run_input_script(void)
     if (input_script_should_exit()) {
         s_script_exit_code = input_script_exit_code();
         fprintf(stderr, "[input_script] exiting per script directive (code=%d)\n", s_script_exit_code);
+        // A change made in this very frame has not been hashed yet: look first, so it
+        // is not lost.
+        sram_frame_check(s_frame);
         if (g_sram.dirty) runner_sram_flush();
         s_script_exit = 1;
         s_running = 0;
@@ -321,7 +324,11 @@ static int run_iteration(void)
     }
     cmd_server_mem_write_log_tick();
 
-    if (batch > 0) run_batch(batch);
+    if (batch > 0) {
+        run_batch(batch);
+        // A batch has no sound of its own: with the private chips nothing of it is played.
+        if (g_audio_backend == FRONTEND_BACKEND_OURS) audio_clear_accumulators(0);
+    }
     if (s_quit_at_once) return 0;
 
     if (!turbo || audio_wav_active()) audio_flush(g_fm_acc, g_fm_count, g_psg_acc, g_psg_count);
@@ -335,6 +342,7 @@ static int run_iteration(void)
     s_frame++;
 
     run_input_script();
+    if (s_script_exit) return 0;  // the script's exit shuts down at once
     if (s_cfg.hash_frames && s_frame % s_cfg.hash_frames == 0)
         fprintf(stderr, "[FBHASH] frame=%u w=%d h=%d hash=0x%016llX\n", s_frame, g_picture_width, g_picture_height,
                 (unsigned long long)video_picture_hash());
@@ -351,6 +359,9 @@ static int shutdown_all(void)
             glue_interp_total_calls(), glue_interp_seen_count(), (unsigned long long)glue_miss_count_any());
     fprintf(stderr, "[VBLA] cvblank_fires=%llu VBla_Exit=%d VBla_Music=%d loc_B88=%d\n",
             (unsigned long long)g_cvblank_fires_total, g_dbg_b64_count, g_dbg_b5e_count, g_dbg_b88_count);
+    // A loop that ended inside a frame (a quit while the debugger held the game) may
+    // carry a change not hashed yet.
+    sram_frame_check(s_frame);
     if (g_sram.dirty) runner_sram_flush();
     if (s_cfg.server_running) cmd_server_shutdown();
     if (s_cfg.framelog) fclose(s_cfg.framelog);

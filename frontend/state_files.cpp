@@ -68,6 +68,10 @@ static const char* validate_core_image(const VoskODEmu* s)
         {v.selected_buffer <= VDP_BUFFER_INVALID, "VDP selected buffer"},
         {v.kdebug_length < sizeof v.kdebug_buffer, "VDP debug text length"},
         {v.access_addr <= 0x1FFFF, "VDP access address"},
+        // The renderer shifts by these and sizes its sprite rows from them: an interlace
+        // flag above 1 would index past the 480 sprite rows.
+        {v.interlace2 <= 1, "VDP interlace mode"},
+        {v.plane_w_shift <= 7, "VDP plane width"},
         {s->fm.port_channel_base == 0 || s->fm.port_channel_base == 3, "FM port"},
         {s->fm.lfo.frequency <= 7 && s->fm.lfo.pm <= 31 && s->fm.lfo.am <= 126 && s->fm.lfo.counter <= 127, "FM LFO"},
         {s->psg.latched_channel <= 3, "PSG latched channel"},
@@ -138,6 +142,13 @@ int runner_load_state_file(const char* path)
         return 0;
     }
 
+    // The runtime checks its record and takes it whole or not at all; only then is the
+    // core committed, so a refused record leaves the machine as it was.
+    if (!glue_apply_state_record(s_state_image + sizeof(VoskODEmu), GLUE_STATE_RECORD_SIZE)) {
+        fprintf(stderr, "[LOAD] %s: %s\n", full, "runtime record refused");
+        fprintf(stderr, "[LOAD] failed/truncated %s\n", full);
+        return 0;
+    }
     const VoskODEmu_Callbacks* callbacks = g_voskodemu.callbacks;
     const uint16_t* cartridge = g_voskodemu.cartridge;
     uint64_t cartridge_length = g_voskodemu.cartridge_length;
@@ -145,7 +156,6 @@ int runner_load_state_file(const char* path)
     g_voskodemu.callbacks = callbacks;
     g_voskodemu.cartridge = cartridge;
     g_voskodemu.cartridge_length = cartridge_length;
-    glue_apply_state_record(s_state_image + sizeof(VoskODEmu), GLUE_STATE_RECORD_SIZE);
     video_colours_from_cram(g_voskodemu.vdp.state.cram);
 
     if (g_game_spec.restart_address) glue_restart_game_fiber(g_game_spec.restart_address);

@@ -183,6 +183,10 @@ TEST(Program, LoadedStateGivesTheSavedPictures)
     ASSERT_GT(l, s + 3);
     for (unsigned k = 1; k <= 3; k++) EXPECT_EQ(h[l + k].hash, h[s + k].hash) << k;
     EXPECT_NE(h[l].hash, h[s + 1].hash) << "the picture did not change between save and load";
+    // The script's exit shuts down at once: no further frame work (no hash) follows it.
+    size_t exiting = res.err.find("[input_script] exiting per script directive (code=0)");
+    ASSERT_NE(exiting, std::string::npos) << res.err;
+    EXPECT_EQ(res.err.find("[FBHASH]", exiting), std::string::npos) << res.err.substr(exiting);
 }
 
 TEST(Program, DamagedStateFilesAreRefused)
@@ -256,6 +260,20 @@ TEST(Program, SaveRamFileThirtyFramesAfterAChange)
     run_result again = p.run("tess.v1.bin --max-frames 1 --turbo");
     EXPECT_NE(again.err.find("[SRAM] loaded 16384/16384 bytes from " + p.dir + "tess.v1.srm"), std::string::npos)
         << again.err;
+}
+
+TEST(Program, SaveRamChangedInTheExitFrameIsNotLost)
+{
+    program_dir p("e2e_sram_exit");
+    fe_write_file(p.dir + "game.bin", synthetic_rom(0x10000, true));
+    // The write and the exit come in the same frame, before that frame's change check.
+    p.write_text("script.txt", "WAIT 5\nWRITE_RAM8 A130F1 01\nWRITE_RAM8 200003 A5\nEXIT 0\n");
+    run_result res = p.run("game.bin --input-script script.txt --turbo");
+    ASSERT_EQ(res.status, 0) << res.err;
+    EXPECT_NE(res.err.find("[SRAM] flushed 16384 bytes to " + p.dir + "game.srm"), std::string::npos) << res.err;
+    std::vector<uint8_t> srm = fe_read_file(p.dir + "game.srm");
+    ASSERT_EQ(srm.size(), 16384u);
+    EXPECT_EQ(srm[3], 0xA5);
 }
 
 TEST(Program, WavCaptureOfAPsgToneAndScriptExitStatus)

@@ -98,12 +98,16 @@ TEST_F(StateFiles, DamagedFilesAreRefusedAndChangeNothing)
     std::vector<uint8_t> good = fe_read_file(dir + "good.bin");
 
     // Each damaged variant of the good file.
-    struct variant { const char* what; size_t cut; size_t grow; size_t poke_offset; uint8_t poke; };
+    struct variant { const char* what; size_t cut; size_t grow; size_t poke_offset; uint8_t poke; size_t poke_len = 1; };
     const size_t psg_latch = offsetof(VoskODEmu, psg) + offsetof(PSG_State, latched_channel);
     const size_t vdp_buffer = offsetof(VoskODEmu, vdp) + offsetof(VDP, state) + offsetof(VDP_State, selected_buffer);
     const size_t sprite_count = offsetof(VoskODEmu, vdp) + offsetof(VDP, state) + offsetof(VDP_State, sprite_row_cache);
     const size_t cdc_buffer = offsetof(VoskODEmu, cdc) + offsetof(CDC_State, read_buffer);
     const size_t fm_algorithm = offsetof(VoskODEmu, fm) + offsetof(FM_State, channels) + offsetof(FM_Channel, algorithm);
+    const size_t interlace = offsetof(VoskODEmu, vdp) + offsetof(VDP, state) + offsetof(VDP_State, interlace2);
+    const size_t plane_shift = offsetof(VoskODEmu, vdp) + offsetof(VDP, state) + offsetof(VDP_State, plane_w_shift);
+    // The runtime record's last long is the vertical-blank threshold; 0 is refused.
+    const size_t threshold = sizeof(VoskODEmu) + GLUE_STATE_RECORD_SIZE - 4;
     const variant variants[] = {
         {"empty", good.size(), 0, 0, 0},
         {"core image cut short", good.size() - 1000, 0, 0, 0},
@@ -114,11 +118,14 @@ TEST_F(StateFiles, DamagedFilesAreRefusedAndChangeNothing)
         {"sprite row overfull", 0, 0, sprite_count, 33},
         {"CD buffer out of range", 0, 0, cdc_buffer, 5},
         {"FM algorithm out of range", 0, 0, fm_algorithm, 8},
+        {"VDP interlace flag out of range", 0, 0, interlace, 2},
+        {"VDP plane width shift out of range", 0, 0, plane_shift, 40},
+        {"runtime record refused", 0, 0, threshold, 0, 4},
     };
     for (const variant& v : variants) {
         std::vector<uint8_t> bad = good;
         bad.resize(bad.size() - v.cut + v.grow, 0xEE);
-        if (v.poke_offset) bad[v.poke_offset] = v.poke;
+        for (size_t k = 0; v.poke_offset && k < v.poke_len; k++) bad[v.poke_offset + k] = v.poke;
         ASSERT_TRUE(fe_write_file(dir + "bad.bin", bad));
 
         fill_machine(0x44);
