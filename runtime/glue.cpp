@@ -155,6 +155,11 @@ static void game_fiber_func(void*) {
         s_glue.restart_address = 0;
         g_cpu.A[7] = g_game_layout.stack_top;
         recomp_call_addr(a);
+        // The fiber body is the call site of the restarted routine: an unwind it left
+        // (a dropped return address, or RTE, at its top level) ends here, and must not
+        // stop the dispatcher's drain after its first piece.
+        *g_rte_pending_ptr = 0;
+        g_split_sp_popped = 0;
         if (g_game_spec.dispatcher_address) {
             fprintf(stderr, "[GAME] %s resume loop returned at $%06X; continuing at dispatcher $%06X\n", name, a,
                     g_game_spec.dispatcher_address);

@@ -43,7 +43,7 @@ extern glue_state s_glue;
 void glue_yield_to_host(const char* reason);
 // The vertical-blank service (fires the handler once, as the pacing decides).
 void fire_vblank_handler_once(void);
-// Writes the runtime's ROM-copy big-endian word at a ROM address (0 outside the copy).
+// Reads the big-endian word of the runtime's ROM copy at a ROM address (0 outside the copy).
 uint16_t glue_rom_word(uint32_t address);
 // Work RAM of the core, read directly (big-endian view); 0 when no core is known.
 uint16_t glue_work_ram_word(uint32_t address);

@@ -89,6 +89,39 @@ TEST_F(Bus, Z80PollsOnTheHostAnswerAtOnce) {
     EXPECT_EQ(g_hybrid_cycle_counter, t0);
 }
 
+TEST_F(Bus, Z80PollsInsideAHandlerAnswerAtOnceAndTouchNothing) {
+    s_glue.z80_poll.address = 0xA01FFD;
+    s_glue.z80_poll.repeats = 7;
+    s_glue.chunk_running = 1;  // as when the core raises a handler inside a chunk
+    s_glue.chunk_budget = 1000;
+    s_glue.in_interrupt = 1;
+    uint64_t t0 = g_hybrid_cycle_counter;
+    for (uint32_t a : {0xA11100u, 0xA01FFDu, 0xA01FFFu}) EXPECT_EQ(m68k_read8(a), 0u) << std::hex << a;
+    s_glue.in_interrupt = 0;
+    s_glue.chunk_running = 0;
+    EXPECT_EQ(g_hybrid_cycle_counter, t0);
+    EXPECT_EQ(s_glue.chunk_budget, 1000);
+    EXPECT_EQ(s_glue.z80_poll.address, 0xA01FFDu);
+    EXPECT_EQ(s_glue.z80_poll.repeats, 7u);
+}
+
+TEST_F(Bus, HostTurnsOtherThanWaitsKeepTheBusWatchdogCount) {
+    struct turn_case {
+        const char* what;
+        uint32_t routine;
+        uint32_t budget;
+        uint32_t accesses;
+    } cases[] = {
+        {"Z80-bus polls", 0x7E3000, 100000, 300},
+        {"spinning reads", 0x7E3100, 100000, 300},
+        {"spent chunk budgets", 0x7E3200, 200, 100},
+    };
+    for (const turn_case& c : cases) {
+        chunks_until_done(c.routine, c.budget);  // the restart zeroes the count
+        EXPECT_EQ(s_glue.bus_watchdog_count, c.accesses) << c.what;
+    }
+}
+
 TEST_F(Bus, Z80PollsInAChunkYieldUntilThe257th) {
     int chunks = chunks_until_done(0x7E3000, 100000);
     EXPECT_EQ(chunks, 257);  // a host turn before each of the first 256 polls

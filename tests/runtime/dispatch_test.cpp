@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
+#include "frontend/frontend.h"
 #include "runtime/bus.h"
 #include "runtime/glue.h"
 #include "runtime/translated.h"
@@ -43,6 +45,10 @@ int count_lines(const std::string& text, const std::string& line) {
     return n;
 }
 
+const char* const kMissLogs[] = {"dispatch_misses.log", "interior_label_misses.log", "interp_fallbacks.log"};
+
+// The miss logs go to the executable's directory; each test points it at a private
+// directory, so that test processes running side by side do not share (or remove) them.
 class Dispatch : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,10 +56,17 @@ protected:
         fixture_rom_poke16(0x3FF010, 0x4E71);  // an interior word other than BRA.W
         fixture_rom_poke16(0x3FF020, 0x6000);  // BRA.W
         fixture_reset();
-        remove("dispatch_misses.log");
-        remove("interior_label_misses.log");
-        remove("interp_fallbacks.log");
+        snprintf(dir_, sizeof dir_, "/tmp/tsl_dispatch_XXXXXX");
+        ASSERT_NE(mkdtemp(dir_), nullptr);
+        snprintf(g_exe_dir, sizeof g_exe_dir, "%s/", dir_);
     }
+    void TearDown() override {
+        for (const char* name : kMissLogs) remove(exe_relative(name));
+        rmdir(dir_);
+        snprintf(g_exe_dir, sizeof g_exe_dir, "./");
+    }
+    std::string log(const char* name) { return read_file(exe_relative(name)); }
+    char dir_[64];
 };
 
 TEST_F(Dispatch, LookupGivesExactlyTheScansAnswer) {
@@ -132,9 +145,9 @@ TEST_F(Dispatch, MissesAreLoggedOncePerAddress) {
     EXPECT_EQ(g_miss_count_any, count0 + 2);
     EXPECT_EQ(g_miss_last_addr, 0x3FF020u);
     EXPECT_EQ(count_lines(err, "dispatch miss: $3FF020 (frame 0)"), 1);
-    EXPECT_EQ(count_lines(read_file("dispatch_misses.log"), "extra_func 0x3FF020\n"), 1);
-    EXPECT_EQ(count_lines(read_file("interp_fallbacks.log"), "extra_func 0x3FF020\n"), 1);
-    EXPECT_EQ(read_file("interior_label_misses.log"), "");
+    EXPECT_EQ(count_lines(log("dispatch_misses.log"), "extra_func 0x3FF020\n"), 1);
+    EXPECT_EQ(count_lines(log("interp_fallbacks.log"), "extra_func 0x3FF020\n"), 1);
+    EXPECT_EQ(log("interior_label_misses.log"), "");
 }
 
 TEST_F(Dispatch, InteriorLabelMissReadsTheRomCopyWithoutTheBus) {
@@ -145,8 +158,8 @@ TEST_F(Dispatch, InteriorLabelMissReadsTheRomCopyWithoutTheBus) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(g_bus_access_total, accesses);
     EXPECT_EQ(count_lines(err, "[dispatch] interior-label miss: $3FF010 inside func $000000 at frame 0"), 1);
-    EXPECT_EQ(read_file("interior_label_misses.log"), "addr=0x3FF010 in_func=0x000000 frame=0\n");
-    EXPECT_EQ(read_file("dispatch_misses.log"), "");
+    EXPECT_EQ(log("interior_label_misses.log"), "addr=0x3FF010 in_func=0x000000 frame=0\n");
+    EXPECT_EQ(log("dispatch_misses.log"), "");
 }
 
 TEST_F(Dispatch, MissesAtOrAboveTheRomSizeAreDroppedBeforeTheInteriorTest) {
@@ -161,8 +174,8 @@ TEST_F(Dispatch, MissesAtOrAboveTheRomSizeAreDroppedBeforeTheInteriorTest) {
     EXPECT_EQ(err, "");
     EXPECT_EQ(g_miss_count_any, count0 + 2);
     EXPECT_EQ(g_miss_unique_count, unique0);
-    EXPECT_EQ(read_file("interior_label_misses.log"), "");
-    EXPECT_EQ(read_file("dispatch_misses.log"), "");
+    EXPECT_EQ(log("interior_label_misses.log"), "");
+    EXPECT_EQ(log("dispatch_misses.log"), "");
 }
 
 TEST_F(Dispatch, FallbacksCountAndDispatch) {

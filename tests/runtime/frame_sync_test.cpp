@@ -3,6 +3,13 @@
 // modes, interrupt masks, and restarting the fiber.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
 #include "runtime/game_record.h"
 #include "runtime/glue.h"
 #include "runtime/glue_state.h"
@@ -47,10 +54,17 @@ uint32_t func_000D0C(uint32_t) {
     RTE();
 }
 
-// The game-mode dispatcher a restarted fiber continues at.
+// The game-mode dispatcher a restarted fiber continues at: two pieces, the first jumping
+// to the second.
 static int s_dispatcher_runs;
+static int s_dispatcher_tail_runs;
 uint32_t func_0004B6(uint32_t) {
     s_dispatcher_runs += 1;
+    moveq(0, D0);                                   charge(4);
+    JMP(0x0004BA);
+}
+uint32_t func_0004BA(uint32_t) {
+    s_dispatcher_tail_runs += 1;
     RTS();
 }
 
@@ -90,6 +104,23 @@ uint32_t func_7E2200(uint32_t) {
     RTS();
 }
 
+// Restart targets that end their level with an unwind: a dropped return address, and RTE.
+uint32_t func_7E2210(uint32_t) {
+    adda_l(4, A7); discard_return();                charge(8);
+    RTS();
+}
+uint32_t func_7E2220(uint32_t) {
+    RTE();
+}
+
+// Parks itself for the debugger once per pass.
+uint32_t func_7E2300(uint32_t) {
+    add_l(1, D7);                                   charge(8);
+    glue_yield_for_break();
+    charge(10);
+    JMP(0x7E2300);
+}
+
 // ---- Host frames ----------------------------------------------------------------------
 
 static void host_frame(int chunks, uint32_t chunk_cycles) {
@@ -107,6 +138,7 @@ protected:
         fixture_reset();
         g_handler_record = handler_record{};
         s_dispatcher_runs = 0;
+        s_dispatcher_tail_runs = 0;
     }
     void TearDown() override { g_pacing_mode = PACING_FIBER; }
 };
@@ -284,6 +316,26 @@ TEST_F(FrameSync, RestartRunsTheTargetAtTheStackTopThenTheDispatcher) {
     EXPECT_EQ(s_dispatcher_runs, 1);
 }
 
+TEST_F(FrameSync, RestartTargetsUnwindDoesNotCutTheDispatcherShort) {
+    struct restart_case {
+        const char* what;
+        uint32_t target;
+    } cases[] = {
+        {"plain RTS", 0x7E2200},
+        {"dropped return address, then RTS", 0x7E2210},
+        {"RTE at the top level", 0x7E2220},
+    };
+    for (const restart_case& c : cases) {
+        s_dispatcher_runs = 0;
+        s_dispatcher_tail_runs = 0;
+        glue_restart_game_fiber(c.target);
+        glue_run_game_chunk(1000);
+        EXPECT_EQ(s_dispatcher_runs, 1) << c.what;
+        EXPECT_EQ(s_dispatcher_tail_runs, 1) << c.what;  // the jump to the second piece ran
+        EXPECT_EQ(*g_rte_pending_ptr, 0) << c.what;
+    }
+}
+
 TEST_F(FrameSync, RestartForgetsTheOldFibersControlFlow) {
     dispatch_frame stale = {1, 0x1234, nullptr};
     g_recomp_tail_frame = &stale;
@@ -307,4 +359,125 @@ TEST_F(FrameSync, FiberSwitchToCurrentReturnsAndSmallStacksAreRaised) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->stack_size, 131072u);
     fiber_destroy(f);
+}
+
+static std::string read_text(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+TEST_F(FrameSync, FrameLogsAndTheFrameSnapshot) {
+    fixture_ram_write32(0xFFFE0C, 0x0A0B0C0D);  // frame counter
+    fixture_ram_write8(0xFFF62A, 0x14);         // V-int routine
+    fixture_ram_write8(0xFFF600, 0x0C);         // game mode
+    fixture_ram_write16(0xFFF628, 0x0102);
+    fixture_ram_write16(0xFFF700, 0x0304);
+    fixture_ram_write16(0xFFF680, 0x0506);
+    fixture_ram_write8(0xFFB000, 0xE1);         // player object, first two bytes
+    fixture_ram_write8(0xFFB001, 0x02);
+
+    // The wait log: frame, accumulator, frame counter and V-int routine as the bus reads them.
+    FILE* wait_log = tmpfile();
+    ASSERT_NE(wait_log, nullptr);
+    g_yield_log_file = wait_log;
+    g_frame_count = 41;
+    g_cycle_accumulator = 777;
+    g_cpu.SR = 0x2700;
+    glue_yield_for_vblank(0);
+    g_yield_log_file = nullptr;
+    rewind(wait_log);
+    char line[128] = {0};
+    ASSERT_NE(fgets(line, sizeof line, wait_log), nullptr);
+    fclose(wait_log);
+    EXPECT_STREQ(line, "41 777 168496141 20\n");
+
+    // The frame-state line goes to the current directory. In a process of its own this test
+    // opens it first, in a private directory; run after other frames of the same process, the
+    // log is already open where that process started.
+    char start_dir[1024];
+    ASSERT_NE(getcwd(start_dir, sizeof start_dir), nullptr);
+    char private_dir[] = "/tmp/tsl_framelog_XXXXXX";
+    ASSERT_NE(mkdtemp(private_dir), nullptr);
+    ASSERT_EQ(chdir(private_dir), 0);
+    struct frame_case {
+        uint64_t frame;
+        const char* line;  // null: no line for this frame
+    } cases[] = {
+        {7, "F007 mode=0C vbl=14 cnt=0102 scrl=0304 plc=0506 fcnt=0A0B0C0D obj0=E1/02\n"},
+        {9999, "F9999 mode=0C vbl=14 cnt=0102 scrl=0304 plc=0506 fcnt=0A0B0C0D obj0=E1/02\n"},
+        {10000, nullptr},
+    };
+    for (const frame_case& c : cases) {
+        g_frame_count = c.frame;
+        glue_service_vblank();
+        EXPECT_EQ(g_frame_count, c.frame + 1);
+    }
+    std::string private_log = std::string(private_dir) + "/framelog_step2.txt";
+    std::string text = read_text(private_log);
+    if (access(private_log.c_str(), F_OK) != 0) text = read_text(std::string(start_dir) + "/framelog_step2.txt");
+    ASSERT_EQ(chdir(start_dir), 0);
+    remove(private_log.c_str());  // an open log keeps writing to the removed file
+    rmdir(private_dir);
+    for (const frame_case& c : cases) {
+        if (c.line) {
+            EXPECT_NE(text.find(c.line), std::string::npos) << c.line;
+        }
+    }
+    EXPECT_EQ(text.find("F10000"), std::string::npos);
+
+    // The snapshot: instructions and bus accesses since the previous one, the audio cycles
+    // and the serviced flag; then the frame's flags and audio cycles start again.
+    glue_end_of_wall_frame();
+    g_cycle_accumulator = 0;
+    charge(4);
+    charge(6);
+    for (int i = 0; i < 5; i++) m68k_read16(0xFF0000 + 2 * i);
+    s_glue.vblank_fired = 1;
+    s_glue.vblank_serviced = 1;
+    glue_end_of_wall_frame();
+    EXPECT_EQ(g_pace_snap.insns, 2u);
+    EXPECT_EQ(g_pace_snap.bus_accesses, 5u);
+    EXPECT_EQ(g_pace_snap.audio_cycles, 10u);
+    EXPECT_EQ(g_pace_snap.vblank_serviced, 1);
+    EXPECT_EQ(g_audio_cycle_counter, 0u);
+    EXPECT_EQ(s_glue.vblank_fired, 0);
+    EXPECT_EQ(s_glue.vblank_serviced, 0);
+}
+
+TEST_F(FrameSync, LevelSixRunsTheVblankHookOnlyWhileTheGameWaits) {
+    struct level6_case {
+        const char* what;
+        uint8_t waiting;
+        uint16_t sr;
+        int runs;
+    } cases[] = {
+        {"waiting, mask 5", 1, 0x2500, 1},
+        {"waiting, mask 6", 1, 0x2600, 0},
+        {"not waiting", 0, 0x2300, 0},
+    };
+    for (const level6_case& c : cases) {
+        g_handler_record = handler_record{};
+        s_glue.waiting_for_vblank = c.waiting;
+        g_cpu.SR = c.sr;
+        g_cpu.D[0] = 0x1234;
+        glue_handle_interrupt(6);
+        EXPECT_EQ(g_handler_record.vblank_runs, c.runs) << c.what;
+        EXPECT_EQ(g_cpu.D[0], 0x1234u) << c.what;  // registers restored after a run
+        EXPECT_EQ(s_glue.waiting_for_vblank, c.runs ? 0 : c.waiting) << c.what;
+    }
+}
+
+TEST_F(FrameSync, ParkedGameIsResumedOnlyByTheDebugger) {
+    g_cpu.D[7] = 0;
+    glue_restart_game_fiber(0x7E2300);
+    glue_run_game_chunk(100000);
+    EXPECT_EQ(g_cpu.D[7], 1u);
+    EXPECT_EQ(glue_game_yielded_for_break(), 1);
+    glue_run_game_chunk(100000);  // parked: chunks do not resume it
+    EXPECT_EQ(g_cpu.D[7], 1u);
+    glue_resume_from_break();
+    EXPECT_EQ(g_cpu.D[7], 2u);
+    EXPECT_EQ(glue_game_yielded_for_break(), 1);
 }

@@ -130,6 +130,27 @@ TEST_F(Watchdog, StateRecordRoundTrip) {
     g_frame_count = 1234567;
     g_cycle_accumulator = 4321;
     g_vblank_threshold = 99999;
+
+    // The record's layout, field by field (host byte order).
+    uint8_t record[GLUE_STATE_RECORD_SIZE];
+    glue_state_record(record);
+    struct field_case {
+        const char* what;
+        uint32_t offset, size;
+        uint64_t value;
+    } fields[] = {
+        {"D0", 0, 4, 0x1000}, {"D7", 28, 4, 0x1007}, {"A0", 32, 4, 0x2000}, {"A7", 60, 4, 0x2007},
+        {"SR", 64, 2, 0x2514}, {"PC", 68, 4, 0x3456}, {"USP", 72, 4, 0x789A},
+        {"frame count", 76, 8, 1234567}, {"accumulator", 84, 4, 4321}, {"threshold", 88, 4, 99999},
+    };
+    for (const field_case& c : fields) {
+        uint64_t v = 0;
+        if (c.size == 2) { uint16_t w; memcpy(&w, record + c.offset, 2); v = w; }
+        if (c.size == 4) { uint32_t w; memcpy(&w, record + c.offset, 4); v = w; }
+        if (c.size == 8) memcpy(&v, record + c.offset, 8);
+        EXPECT_EQ(v, c.value) << c.what;
+    }
+
     FILE* f = tmpfile();
     glue_save_state(f);
     EXPECT_EQ(ftell(f), 92);
