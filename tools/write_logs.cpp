@@ -48,7 +48,9 @@ int fm_trace_frames() { return s_fm_trace_frames; }
 // and only passes writes on.
 static void hook_chain_in(VoskODEmu_WriteTraceFn* hook, VoskODEmu_WriteTraceFn fn, VoskODEmu_WriteTraceFn* prev,
                           bool* hooked) {
-    if (*hooked) return;
+    // Still in a chain from an earlier start. An empty hook means the chain was
+    // cleared meanwhile (nothing can call the callback any more): chain in afresh.
+    if (*hooked && *hook != nullptr) return;
     *prev = *hook == fn ? nullptr : *hook;
     *hook = fn;
     *hooked = true;
@@ -72,8 +74,27 @@ static FILE* log_reopen(FILE* running, const char* path) {
 
 static uint32_t stack_ret24(uint32_t a7, uint32_t k) { return cmd_server_stack_read32(a7 + k) & 0xFFFFFF; }
 
+// Set while the hook the log replaced runs. Two hooks that each hold the other as the
+// hook they replaced would call each other without end: when that hook calls back into
+// the log, the log returns at once and drops its link, since the hook already runs in
+// front of it.
+static bool s_mem_log_in_prev = false;
+static bool s_mem_log_reentered = false;
+
 void mem_write_log_callback(uint32_t address, uint8_t value, uint32_t cycle) {
-    if (s_mem_log_prev) s_mem_log_prev(address, value, cycle);
+    if (s_mem_log_in_prev) {
+        s_mem_log_reentered = true;
+        return;
+    }
+    if (s_mem_log_prev) {
+        s_mem_log_in_prev = true;
+        s_mem_log_prev(address, value, cycle);
+        s_mem_log_in_prev = false;
+        if (s_mem_log_reentered) {
+            s_mem_log_reentered = false;
+            s_mem_log_prev = nullptr;
+        }
+    }
     if (!s_mem_log_file) return;
     uint32_t a = address & 0xFFFFFF;
     bool hit = false;

@@ -200,6 +200,12 @@ TEST_F(Commands, SaveStateThenLoadStateByName) {
               "{\"id\":10,\"ok\":true,\"cmd\":\"load_state\",\"path\":\"tcp_save.bin\"}");
     EXPECT_EQ(client_.ask("{\"id\":11,\"cmd\":\"load_state\",\"path\":\"never_saved.bin\"}"),
               "{\"id\":11,\"ok\":false,\"error\":\"load_state failed\"}");
+    // A name of 300 characters is cut to its first 255, in the file and in the reply.
+    const std::string name255(255, 'n');
+    EXPECT_EQ(client_.ask("{\"id\":12,\"cmd\":\"screenshot\",\"path\":\"" + name255 + std::string(45, 'm') + "\"}"),
+              "{\"id\":12,\"ok\":true,\"cmd\":\"screenshot\",\"path\":\"" + name255 + "\"}");
+    struct stat shot;
+    EXPECT_EQ(stat((dir_ + "/" + name255).c_str(), &shot), 0);
     testing::internal::GetCapturedStderr();
     struct stat st;
     EXPECT_EQ(stat((dir_ + "/tcp_save.bin").c_str(), &st), 0);

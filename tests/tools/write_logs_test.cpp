@@ -194,6 +194,60 @@ TEST_F(WriteLogs, LogsChainWithOtherWriteHooks) {
     s_seen.clear();
     g_mem_write_trace_fn(0xFFF601, 1, 0);
     EXPECT_EQ(s_seen, (std::vector<uint32_t>{0xFFF601}));
+
+    // The hook was cleared while the stopped log still sat in that chain: the next
+    // start hangs the log in again and its writes are logged.
+    g_mem_write_trace_fn = nullptr;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(cmd_server_mem_write_log_start(a, 1, 0, (dir_ + "/d.log").c_str()), 1);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(g_mem_write_trace_fn, mem_write_log_callback);
+    s_seen.clear();
+    g_mem_write_trace_fn(0xFFF600, 7, 0);
+    EXPECT_TRUE(s_seen.empty());  // the cleared chain is not called again
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(cmd_server_mem_write_log_start(a, 1, 0, (dir_ + "/e.log").c_str()), 1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines_of(tools_test_read_file(dir_ + "/d.log")).size(), 3u);
+}
+
+TEST_F(WriteLogs, ADebuggerTraceRestartedBehindTheLogCallsNoHookWithoutEnd) {
+    // The debugger's tap is in place, the log chains in front of it, the debugger is
+    // reset (its tap cannot leave the chain) and traces again: the tap now holds the
+    // log as the hook it replaced, while the log still holds the tap.
+    rdb_reset();
+    ASSERT_EQ(rdb_add_range(0xFF0000, 0xFFFFFF), 1);
+    const uint32_t a[1] = {0xFFF600};
+    std::string path = dir_ + "/cycle.log";
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(cmd_server_mem_write_log_start(a, 1, 0, path.c_str()), 1);
+    testing::internal::GetCapturedStderr();
+    rdb_reset();
+    ASSERT_EQ(rdb_add_range(0xFF0000, 0xFFFFFF), 1);
+    ASSERT_EQ(g_mem_write_trace_fn, rdb_bus_tap);
+
+    g_mem_write_trace_fn(0xFFF600, 0x01, 0);
+    rdb_snapshot_begin();
+    uint32_t after_first = rdb_snapshot_count();
+    rdb_snapshot_end();
+    EXPECT_GE(after_first, 1u);
+    // From the second write on every hook runs exactly once.
+    for (uint8_t v = 2; v <= 4; v++) g_mem_write_trace_fn(0xFFF600, v, 0);
+    rdb_snapshot_begin();
+    EXPECT_EQ(rdb_snapshot_count(), after_first + 3);
+    rdb_snapshot_end();
+
+    rdb_reset();
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(cmd_server_mem_write_log_start(a, 1, 0, (dir_ + "/next.log").c_str()), 1);
+    testing::internal::GetCapturedStderr();
+    std::vector<std::string> lines = lines_of(tools_test_read_file(path));
+    ASSERT_EQ(lines.size(), 6u);  // two header lines, one line per write
+    for (int i = 0; i < 4; i++) {
+        char want[32];
+        snprintf(want, sizeof want, "0 0 0 0xFFF600 0x%02X ", i + 1);
+        EXPECT_EQ(lines[2 + i].rfind(want, 0), 0u) << lines[2 + i];
+    }
 }
 
 TEST_F(WriteLogs, StartingTheLogKeepsTheDebuggerTraceRecording) {
@@ -211,6 +265,13 @@ TEST_F(WriteLogs, StartingTheLogKeepsTheDebuggerTraceRecording) {
     EXPECT_NE(std::string(buf).find("\"adr\":\"0xFFF600\",\"val\":\"0x42\""), std::string::npos) << buf;
     rdb_snapshot_end();
     rdb_reset();
+    // The log got the write as well.
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(cmd_server_mem_write_log_start(a, 1, 0, (dir_ + "/c2.log").c_str()), 1);
+    testing::internal::GetCapturedStderr();
+    std::vector<std::string> lines = lines_of(tools_test_read_file(dir_ + "/c.log"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].rfind("0 0 0 0xFFF600 0x42 ", 0), 0u) << lines[2];
 }
 
 TEST_F(WriteLogs, CommandsStartStopAndReportTheLogs) {
