@@ -108,10 +108,18 @@ static uint16_t ReadCartridge(VoskODEmu* state, uint32_t address)
     return 0;
 }
 
+// The bytes of external RAM that the bus may reach: the declared size, never more than
+// the array holds (a size from a damaged state image must not reach past it).
+static uint64_t ExternalRAMLimit(const VoskODEmu* state)
+{
+    const uint64_t size = state->external_ram_info.size;
+    return size < VOSKODEMU_EXTERNAL_RAM_BYTES ? size : VOSKODEMU_EXTERNAL_RAM_BYTES;
+}
+
 static uint16_t ReadExternalRAM(VoskODEmu* state, uint32_t address)
 {
     const uint32_t offset = address & 0x1FFFFE;
-    const uint64_t size = state->external_ram_info.size;
+    const uint64_t size = ExternalRAMLimit(state);
     if (offset < size)
         return (uint16_t)((state->external_ram[offset] << 8) | state->external_ram[offset + 1]);
     VOSKODEMU_BUS_MESSAGE(state, "Attempted to read past the end of external RAM (0x%lX when the external RAM ends at 0x%lX)",
@@ -122,7 +130,7 @@ static uint16_t ReadExternalRAM(VoskODEmu* state, uint32_t address)
 static void WriteExternalRAM(VoskODEmu* state, uint32_t address, bool high, bool low, uint16_t value)
 {
     const uint32_t offset = address & 0x1FFFFE;
-    const uint64_t size = state->external_ram_info.size;
+    const uint64_t size = ExternalRAMLimit(state);
     if (offset >= size) {
         VOSKODEMU_BUS_MESSAGE(state, "Attempted to write past the end of external RAM (0x%lX when the external RAM ends at 0x%lX)",
                               (unsigned long)offset, (unsigned long)size);
@@ -271,12 +279,13 @@ static void WriteIOArea(SyncContext* context, uint32_t address, bool high, bool 
 {
     VoskODEmu* state = context->state;
     if (address <= 0xA1000C) {
+        // The registers sit on the odd bytes: a write without the low byte is ignored.
+        if (!low)
+            return;
         if (address == 0xA10000) {
             VOSKODEMU_BUS_MESSAGE(state, "Attempted to write invalid IO register address 0x%lX", (unsigned long)address);
             return;
         }
-        if (!low)
-            return;
         if (address <= 0xA10006)
             SyncIOPortAndWrite(context, time, (uint8_t)((address - 0xA10002) / 2), (uint8_t)value);
         else

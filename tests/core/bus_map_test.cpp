@@ -48,6 +48,8 @@ TEST_F(CoreTest, EveryRangeOfThe68000MapReadsAndWritesWithItsMessage)
         {0xA10002, R8, 0, nullptr},
         {0xA10009, R8, 0, nullptr},
         {0xA10001, W8, 0x55, "Attempted to write invalid IO register address 0xA10000"},
+        {0xA10000, W16, 0x55, "Attempted to write invalid IO register address 0xA10000"},
+        {0xA10000, W8, 0x55, nullptr},      // the even byte of a register: ignored
         {0xA1000E, R16, 0, "Attempted to read invalid IO register address 0xA1000E"},
         {0xA10FFE, W16, 0, "Attempted to write invalid IO register address 0xA10FFE"},
         // Z80 control and neighbours.
@@ -330,6 +332,48 @@ TEST_F(CoreTest, VersionRegisterFollowsRegionStandardAndAddOn)
     }
 }
 
+TEST_F(CoreTest, VDPPortsAndDebugRegistersReachTheVDP)
+{
+    // Control and data ports answer on both words of their four bytes.
+    struct PortCase {
+        uint32_t control;
+        uint32_t data;
+        uint16_t vram_address;
+        uint16_t value;
+    };
+    const PortCase ports[] = {
+        {0xC00004, 0xC00000, 0x1230, 0xBEEF},
+        {0xC00006, 0xC00002, 0x2460, 0x1357},
+    };
+    for (const PortCase& p : ports) {
+        SCOPED_TRACE(testing::Message() << std::hex << p.control << " " << p.data);
+        WriteWord(p.control, (uint16_t)(0x4000 | (p.vram_address & 0x3FFF)));
+        WriteWord(p.control, (uint16_t)(p.vram_address >> 14));
+        WriteWord(p.data, p.value);
+        EXPECT_EQ(VDP_ReadVRAMWord(&state->vdp.state, p.vram_address), p.value);
+    }
+
+    // Debug register select at 0xC00018, its data at 0xC0001C.
+    WriteWord(0xC00018, 0x0000);
+    WriteWord(0xC0001C, 0x0040);
+    EXPECT_EQ(state->vdp.state.debug_layers_off, 1);
+    WriteWord(0xC00018, 0x0100);
+    WriteWord(0xC0001C, 0x0000);
+    EXPECT_EQ(state->vdp.state.debug_layers_off, 1);
+    EXPECT_TRUE(Messages().empty());
+
+    // The debug text register's text reaches the log as an argument of "KDEBUG: %s".
+    WriteWord(0xC00004, 0x8104);   // mode 5
+    for (const char* c = "%s!"; ; ++c) {
+        WriteWord(0xC00004, (uint16_t)(0x9E00 | (uint8_t)*c));
+        if (*c == 0)
+            break;
+    }
+    ASSERT_EQ(Log().formats.size(), 1u);
+    EXPECT_EQ(Log().formats[0], "KDEBUG: %s");
+    EXPECT_EQ(Log().texts[0], "KDEBUG: %s!");
+}
+
 // ---------------------------------------------------------------------------
 // Beam position
 
@@ -481,6 +525,56 @@ TEST_F(CoreTest, Z80PortsToTheYM2612AndPSG)
     EXPECT_EQ(event.kind, 4);
     EXPECT_EQ(event.value, 0x90);
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(CoreTest, Z80ReachesTheVDPPortsAndThe68000SideThroughTheFullMap)
+{
+    state->vdp.state.h40 = 0;
+    state->current_line = 0x42;
+    struct Case {
+        uint16_t address;
+        uint8_t value;          // expected byte
+        const char* message;    // expected message after the prefix, or null
+    };
+    // Time 0 of a line in 256 pixels: the HV counter's low byte is 0x85.
+    const Case cases[] = {
+        {0x7F08, 0x42, nullptr},
+        {0x7F09, 0x85, nullptr},
+        {0x7F2F, 0x85, nullptr},    // the 32 bytes repeat through 0x7F00-0x7FFF
+        {0x7FE8, 0x42, nullptr},
+        {0x7F11, 0, "Attempted to read from PSG; this will freeze a real Orva Drive"},
+        {0x7F18, 0, "Attempted to read invalid 68k address 0xC00018"},
+        {0x7F1D, 0, "Attempted to read invalid 68k address 0xC0001C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.address);
+        ClearMessages();
+        EXPECT_EQ(Z80ReadCallbackWithCycle(&game, c.address, 0), c.value);
+        if (c.message == nullptr)
+            EXPECT_TRUE(Messages().empty());
+        else
+            EXPECT_EQ(Messages(), std::vector<std::string>{Prefixed(c.message)});
+    }
+
+    // A 68000 held by a DMA makes the Z80 wait after its access to the 68000 side; RAM
+    // and the YM2612 do not.
+    struct HoldCase {
+        uint16_t address;
+        uint8_t held;
+        uint8_t waiting;
+    };
+    const HoldCase holds[] = {{0x8000, 1, 1}, {0x7F09, 1, 1}, {0x8000, 0, 0}, {0x1000, 1, 0}, {0x4000, 1, 0}};
+    for (const HoldCase& h : holds) {
+        SCOPED_TRACE(testing::Message() << std::hex << h.address << " held " << (int)h.held);
+        state->m68k_held_by_dma = h.held;
+        state->z80_waiting_for_m68k_bus = 0;
+        Z80ReadCallbackWithCycle(&game, h.address, 0);
+        EXPECT_EQ(state->z80_waiting_for_m68k_bus, h.waiting);
+        state->z80_waiting_for_m68k_bus = 0;
+        Z80WriteCallbackWithCycle(&game, h.address | 0x0100, 0, 0);
+        EXPECT_EQ(state->z80_waiting_for_m68k_bus, h.waiting);
+    }
+    state->m68k_held_by_dma = 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -222,6 +222,46 @@ TEST_F(ExternalRAMTest, ControlRegisterDoesNothingWithoutDeclaredExternalRAM)
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(ExternalRAMTest, ASizeBeyondTheArrayNeverReachesPastIt)
+{
+    // A damaged state image can carry any size; the bus still stops at the 64 KB array,
+    // whose neighbour in the record is the external RAM's own description.
+    struct Case {
+        uint32_t address;
+        bool write;
+    };
+    const Case cases[] = {
+        {0x210000, false}, {0x210000, true}, {0x3FFFFE, false}, {0x3FFFFE, true}, {0x20FFFE, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.address << (c.write ? " write" : " read"));
+        Reboot();
+        state->external_ram_info = {};
+        state->external_ram_info.size = 0x200000;
+        state->external_ram_info.mapped = 1;
+        const ExternalRAM before = state->external_ram_info;
+        ClearMessages();
+        if (c.write) {
+            WriteWord(c.address, 0xABCD);
+        } else {
+            EXPECT_EQ(ReadWord(c.address), 0xFFFF);
+        }
+        EXPECT_EQ(memcmp(&state->external_ram_info, &before, sizeof(before)), 0);
+        const uint32_t offset = c.address & 0x1FFFFE;
+        if (offset < 0x10000) {
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(state->external_ram[offset], 0xAB);
+            EXPECT_EQ(state->external_ram[offset + 1], 0xCD);
+        } else {
+            char expected[160];
+            snprintf(expected, sizeof(expected),
+                     "Attempted to %s past the end of external RAM (0x%X when the external RAM ends at 0x10000)",
+                     c.write ? "write" : "read", offset);
+            EXPECT_EQ(Messages(), std::vector<std::string>{Prefixed(expected)});
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Save image
 
