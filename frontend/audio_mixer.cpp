@@ -32,6 +32,10 @@ static private_fm s_fm;
 static private_psg s_psg;
 // Timeline positions of the frame being replayed (master cycles from the frame start).
 static uint32_t s_fm_position, s_psg_position;
+// Length of the frame being replayed. The 68000's bus clock can run past the frame's end
+// in a busy frame; the core holds its own chips at the frame's end then, and so do we:
+// a later stamp is applied at the end, so a frame never yields more than a frame of sound.
+static uint32_t s_frame_limit = AUDIO_FRAME_CYCLES;
 
 int g_audio_backend = FRONTEND_BACKEND_OURS;
 audio_stereo g_fm_acc[AUDIO_FM_ACC_FRAMES];
@@ -46,6 +50,7 @@ void ym2612_init(void)
     s_fm.chip.ladder_effect_disabled = 0;
     FM_Initialise(&s_fm.chip);
     s_fm.read_index = s_fm.write_index = 0;
+    s_fm.cycle_remainder = 0;
     s_fm.initialised = 1;
 }
 
@@ -165,6 +170,7 @@ void audio_mixer_replay_ring(void)
 {
     audio_event e;
     while (audio_event_pop(&e)) {
+        if (e.cycle > s_frame_limit) e.cycle = s_frame_limit;
         // A stamp earlier than the chip's position is applied at the position; each chip
         // keeps its own timeline.
         if (e.kind == 4) {
@@ -187,6 +193,7 @@ void audio_mixer_drain(uint32_t frame_cycles, audio_stereo* fm_destination, size
                        size_t* fm_count_out, int16_t* psg_destination, size_t psg_max,
                        size_t* psg_count_out)
 {
+    s_frame_limit = frame_cycles;
     audio_mixer_replay_ring();
     if (frame_cycles > s_psg_position) psg_advance(frame_cycles - s_psg_position);
     if (frame_cycles > s_fm_position) ym2612_advance(frame_cycles - s_fm_position);

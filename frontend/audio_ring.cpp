@@ -5,21 +5,26 @@
 static audio_event s_ring[AUDIO_RING_SIZE];
 static size_t s_head;
 static size_t s_tail;
-static uint64_t s_full_count;
+static uint64_t s_overflow_count;
 
 void audio_event_push(uint32_t cycle, uint8_t kind, uint8_t value)
 {
     size_t next = (s_head + 1) & (AUDIO_RING_SIZE - 1);
     if (next == s_tail) {
-        // Full: rather than lose a write, hand what is waiting to the chips now (they
-        // keep their timeline positions, so the rest of the frame continues from there).
-        // The core's own chips render under the other backend, so nothing reads the ring.
-        s_full_count++;
-        if (g_audio_backend == FRONTEND_BACKEND_OURS)
+        if (g_audio_backend == FRONTEND_BACKEND_OURS) {
+            // Full: rather than lose a write, hand what is waiting to the private chips
+            // now (they keep their timeline positions, so the rest of the frame continues
+            // from there).
             audio_mixer_replay_ring();
-        else
-            s_head = s_tail = 0;
-        next = (s_head + 1) & (AUDIO_RING_SIZE - 1);
+            next = (s_head + 1) & (AUDIO_RING_SIZE - 1);
+        } else {
+            // The core's own chips render under this backend and nothing reads the ring:
+            // the newest event is dropped and reported (the first nine times of a run).
+            s_overflow_count++;
+            if (s_overflow_count <= 9)
+                fprintf(stderr, "[audio-queue] OVERFLOW cap=%d head=%zu tail=%zu\n", AUDIO_RING_SIZE, s_head, next);
+            return;
+        }
     }
     s_ring[s_head].cycle = cycle;
     s_ring[s_head].kind = kind;
@@ -42,7 +47,7 @@ size_t audio_event_queue_count(void)
 
 uint64_t audio_event_overflow_count(void)
 {
-    return s_full_count;
+    return s_overflow_count;
 }
 
 void audio_event_queue_reset(void)

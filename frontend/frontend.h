@@ -215,6 +215,8 @@ void audio_event_push(uint32_t cycle, uint8_t kind, uint8_t value);
 int audio_event_pop(audio_event* out);
 void audio_event_queue_reset(void);
 size_t audio_event_queue_count(void);
+// Events dropped by a full ring under the core's backend (never reset; under the private
+// backend a full ring is replayed into the chips instead, and nothing is dropped).
 uint64_t audio_event_overflow_count(void);
 
 void audio_mixer_init(void);

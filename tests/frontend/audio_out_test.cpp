@@ -86,6 +86,29 @@ TEST(AudioFlush, WithoutDeviceStillMixesCapturesAndCounts)
     EXPECT_EQ((int16_t)fe_le16(&f[44 + 42]), -990);
 }
 
+TEST(AudioFlush, OverlongFrameIsCutTo16384AndCountedSo)
+{
+    std::string path = fe_scratch_dir("flushcut") + "cut.wav";
+    ASSERT_EQ(audio_wav_start(path.c_str()), 0);
+    static int16_t psg[20000];
+    for (int i = 0; i < 20000; i++) psg[i] = (int16_t)(i < 16384 ? 80 : 8000);
+    audio_stats before;
+    audio_get_stats(&before);
+    audio_flush(nullptr, 0, psg, 20000);
+    audio_stats after;
+    audio_get_stats(&after);
+    EXPECT_EQ(after.last_psg_frames, 16384u);
+    EXPECT_EQ(after.total_psg_frames - before.total_psg_frames, 16384u);
+    EXPECT_EQ(after.last_fm_frames, 0u);
+    EXPECT_EQ(audio_wav_data_bytes(), 16384u * 4);
+    audio_wav_stop();
+    std::vector<uint8_t> f = fe_read_file(path);
+    ASSERT_EQ(f.size(), 44u + 16384 * 4);
+    // Only the first 16384 samples were used: the last frame holds 80 / 8 on both sides.
+    EXPECT_EQ((int16_t)fe_le16(&f[f.size() - 4]), 10);
+    EXPECT_EQ((int16_t)fe_le16(&f[f.size() - 2]), 10);
+}
+
 TEST(WavCapture, HeaderRestartAndStop)
 {
     std::string dir = fe_scratch_dir("wav");
