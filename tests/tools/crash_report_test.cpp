@@ -16,15 +16,6 @@
 
 namespace {
 
-// Puts bytes into work RAM at a byte offset, in the game's big-endian order.
-void ram_put(uint32_t offset, const std::vector<uint8_t>& bytes) {
-    for (size_t i = 0; i < bytes.size(); i++) {
-        uint32_t o = static_cast<uint32_t>((offset + i) & 0xFFFF);
-        uint16_t& w = g_voskodemu.work_ram[o >> 1];
-        if (o & 1) w = static_cast<uint16_t>((w & 0xFF00) | bytes[i]);
-        else w = static_cast<uint16_t>((w & 0x00FF) | bytes[i] << 8);
-    }
-}
 
 std::string dump_to_string(const char* reason, const m68k_register_file* regs, uint32_t last, int is_write,
                             uint64_t frame) {

@@ -7,19 +7,12 @@
 
 #include "core/voskodemu.h"
 #include "runtime/cpu.h"
+#include "tests/tools/tools_fixture.h"
 #include "tools/frame_history.h"
 #include "tools/json_builder.h"
 
 namespace {
 
-void ram_put(uint32_t offset, const std::vector<uint8_t>& bytes) {
-    for (size_t i = 0; i < bytes.size(); i++) {
-        uint32_t o = static_cast<uint32_t>((offset + i) & 0xFFFF);
-        uint16_t& w = g_voskodemu.work_ram[o >> 1];
-        if (o & 1) w = static_cast<uint16_t>((w & 0xFF00) | bytes[i]);
-        else w = static_cast<uint16_t>((w & 0x00FF) | bytes[i] << 8);
-    }
-}
 
 std::string text_of(const json_builder& jb) { return std::string(jb.data, jb.len); }
 

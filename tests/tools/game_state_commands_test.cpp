@@ -15,14 +15,6 @@
 
 namespace {
 
-void ram_put(uint32_t offset, const std::vector<uint8_t>& bytes) {
-    for (size_t i = 0; i < bytes.size(); i++) {
-        uint32_t o = static_cast<uint32_t>((offset + i) & 0xFFFF);
-        uint16_t& w = g_voskodemu.work_ram[o >> 1];
-        if (o & 1) w = static_cast<uint16_t>((w & 0xFF00) | bytes[i]);
-        else w = static_cast<uint16_t>((w & 0x00FF) | bytes[i] << 8);
-    }
-}
 
 // Object slot n of the game's table: code pointer, position, speed, routine, status.
 void put_object(int n, uint32_t code, uint16_t x, uint16_t y, uint16_t xvel, uint16_t yvel, uint8_t routine,

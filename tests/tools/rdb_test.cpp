@@ -8,6 +8,7 @@
 
 #include "core/voskodemu.h"
 #include "runtime/cpu.h"
+#include "tests/tools/tools_fixture.h"
 #include "tools/frame_history.h"
 #include "tools/rdb.h"
 
@@ -20,15 +21,6 @@ std::string entry(uint32_t i) {
     char buf[256];
     int n = rdb_format_entry(i, buf, sizeof buf);
     return n < 0 ? "<none>" : std::string(buf, static_cast<size_t>(n));
-}
-
-void ram_put(uint32_t offset, const std::vector<uint8_t>& bytes) {
-    for (size_t i = 0; i < bytes.size(); i++) {
-        uint32_t o = static_cast<uint32_t>((offset + i) & 0xFFFF);
-        uint16_t& w = g_voskodemu.work_ram[o >> 1];
-        if (o & 1) w = static_cast<uint16_t>((w & 0xFF00) | bytes[i]);
-        else w = static_cast<uint16_t>((w & 0x00FF) | bytes[i] << 8);
-    }
 }
 
 class Rdb : public ::testing::Test {

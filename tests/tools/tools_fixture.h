@@ -5,6 +5,14 @@
 #include <string>
 #include <cerrno>
 #include <unistd.h>
+#include <vector>
+
+#include "tests/support/fixture.h"
+
+// Puts bytes into work RAM at a byte offset, in the game's big-endian order.
+inline void ram_put(uint32_t offset, const std::vector<uint8_t>& bytes) {
+    for (size_t i = 0; i < bytes.size(); i++) fixture_ram_write8(0xFF0000 | ((offset + i) & 0xFFFF), bytes[i]);
+}
 
 // A fresh private directory under the system's temporary directory.
 inline std::string tools_test_temp_dir(const char* tag) {

@@ -26,15 +26,6 @@ void earlier_hook(uint32_t address, uint8_t, uint32_t) { s_seen.push_back(addres
 // A hook that chained itself in front of the log later on.
 void later_hook(uint32_t address, uint8_t value, uint32_t cycle) { mem_write_log_callback(address, value, cycle); }
 
-void ram_put(uint32_t offset, const std::vector<uint8_t>& bytes) {
-    for (size_t i = 0; i < bytes.size(); i++) {
-        uint32_t o = static_cast<uint32_t>((offset + i) & 0xFFFF);
-        uint16_t& w = g_voskodemu.work_ram[o >> 1];
-        if (o & 1) w = static_cast<uint16_t>((w & 0xFF00) | bytes[i]);
-        else w = static_cast<uint16_t>((w & 0x00FF) | bytes[i] << 8);
-    }
-}
-
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> out;
     size_t start = 0;
