@@ -322,6 +322,25 @@ static void cmd_queue(const char* text, size_t len) {
 void send_response(const char* text) { cmd_queue(text, strlen(text)); }
 void cmd_send_response(const char* text) { send_response(text); }
 
+void send_hex_reply(int id, const char* addr_text, int size, uint8_t (*byte_at)(uint32_t), uint32_t base) {
+    size_t cap = 2 * static_cast<size_t>(size) + 256;
+    char* buf = static_cast<char*>(malloc(cap));
+    if (!buf) {
+        send_err(id, "alloc failed");
+        return;
+    }
+    int len = snprintf(buf, cap, "{\"id\":%d,\"ok\":true,\"addr\":\"%s\",\"size\":%d,\"hex\":\"", id, addr_text, size);
+    static const char digits[] = "0123456789ABCDEF";
+    for (int i = 0; i < size; i++) {
+        uint8_t v = byte_at(base + static_cast<uint32_t>(i));
+        buf[len++] = digits[v >> 4];
+        buf[len++] = digits[v & 15];
+    }
+    snprintf(buf + len, cap - static_cast<size_t>(len), "\"}");
+    send_response(buf);
+    free(buf);
+}
+
 void send_ok(int id) {
     char buf[128];
     snprintf(buf, sizeof buf, "{\"id\":%d,\"ok\":true}", id);

@@ -54,6 +54,9 @@ void send_ok(int id);
 void send_err(int id, const char* text);
 void cmd_send_response(const char* text);
 void cmd_send_err(int id, const char* text);
+// Replies {"id":N,"ok":true,"addr":"<addr_text>","size":N,"hex":"..."} with the bytes
+// byte_at(base + i) for i below size, or "alloc failed" when the reply cannot be built.
+void send_hex_reply(int id, const char* addr_text, int size, uint8_t (*byte_at)(uint32_t), uint32_t base);
 
 // Writes text escaped for a JSON string (quote, backslash and control characters) into
 // out, at most cap - 1 characters, never cutting an escape in half; returns out.

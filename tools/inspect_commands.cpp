@@ -38,23 +38,9 @@ void handle_read_vram(int id) {
         send_err(id, "addr+size exceeds 64KB VRAM");
         return;
     }
-    size_t cap = 2 * static_cast<size_t>(size) + 256;
-    char* buf = static_cast<char*>(malloc(cap));
-    if (!buf) {
-        send_err(id, "alloc failed");
-        return;
-    }
-    int len = snprintf(buf, cap, "{\"id\":%d,\"ok\":true,\"addr\":\"0x%04X\",\"size\":%d,\"hex\":\"", id, a, size);
-    static const char digits[] = "0123456789ABCDEF";
-    const uint8_t* vram = vdp_state().vram;
-    for (int i = 0; i < size; i++) {
-        uint8_t v = vram[a + static_cast<uint32_t>(i)];
-        buf[len++] = digits[v >> 4];
-        buf[len++] = digits[v & 15];
-    }
-    snprintf(buf + len, cap - static_cast<size_t>(len), "\"}");
-    send_response(buf);
-    free(buf);
+    char addr_text[16];
+    snprintf(addr_text, sizeof addr_text, "0x%04X", a);
+    send_hex_reply(id, addr_text, size, [](uint32_t x) { return vdp_state().vram[x]; }, a);
 }
 
 void handle_read_cram(int id) {

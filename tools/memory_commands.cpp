@@ -82,22 +82,9 @@ void handle_read_ram(int id) {
         return;
     }
     a &= 0xFFFF;
-    size_t cap = 2 * static_cast<size_t>(size) + 256;
-    char* buf = static_cast<char*>(malloc(cap));
-    if (!buf) {
-        send_err(id, "alloc failed");
-        return;
-    }
-    int len = snprintf(buf, cap, "{\"id\":%d,\"ok\":true,\"addr\":\"0x%04X\",\"size\":%d,\"hex\":\"", id, a, size);
-    static const char digits[] = "0123456789ABCDEF";
-    for (int i = 0; i < size; i++) {
-        uint8_t v = work_ram_byte((a + static_cast<uint32_t>(i)) & 0xFFFF);
-        buf[len++] = digits[v >> 4];
-        buf[len++] = digits[v & 15];
-    }
-    snprintf(buf + len, cap - static_cast<size_t>(len), "\"}");
-    send_response(buf);
-    free(buf);
+    char addr_text[16];
+    snprintf(addr_text, sizeof addr_text, "0x%04X", a);
+    send_hex_reply(id, addr_text, size, [](uint32_t x) { return work_ram_byte(x & 0xFFFF); }, a);
 }
 
 void handle_watch(int id) {

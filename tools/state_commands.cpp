@@ -65,23 +65,10 @@ void handle_read_memory(int id) {
         send_err(id, "size must be 1-4096");
         return;
     }
-    size_t cap = 2 * static_cast<size_t>(size) + 256;
-    char* buf = static_cast<char*>(malloc(cap));
-    if (!buf) {
-        send_err(id, "alloc failed");
-        return;
-    }
-    int len = snprintf(buf, cap, "{\"id\":%d,\"ok\":true,\"addr\":\"0x%06X\",\"size\":%d,\"hex\":\"", id,
-                       a & 0xFFFFFF, size);
-    static const char digits[] = "0123456789ABCDEF";
-    for (int i = 0; i < size; i++) {
-        uint32_t x = a + static_cast<uint32_t>(i);
-        // Work RAM is read straight from the core; everything else through the bus.
-        uint8_t v = (x & 0xFF0000) == 0xFF0000 ? work_ram_byte(x & 0xFFFF) : m68k_read8(x);
-        buf[len++] = digits[v >> 4];
-        buf[len++] = digits[v & 15];
-    }
-    snprintf(buf + len, cap - static_cast<size_t>(len), "\"}");
-    send_response(buf);
-    free(buf);
+    char addr_text[16];
+    snprintf(addr_text, sizeof addr_text, "0x%06X", a & 0xFFFFFF);
+    // Work RAM is read straight from the core; everything else through the bus.
+    send_hex_reply(id, addr_text, size,
+                   [](uint32_t x) { return (x & 0xFF0000) == 0xFF0000 ? work_ram_byte(x & 0xFFFF) : (uint8_t)m68k_read8(x); },
+                   a);
 }
