@@ -24,7 +24,8 @@ protected:
 TEST_F(Z80Decode, PagesHoldTheDecodeOfEveryOpcode)
 {
     const struct { unsigned page, modes; } pages[] = {
-        {VOSKZ80_PAGE_NORMAL, 3}, {VOSKZ80_PAGE_BITS, 3}, {VOSKZ80_PAGE_MISC, 1}};
+        {VOSKZ80_PAGE_NORMAL, 3}, {VOSKZ80_PAGE_BITS, 3}, {VOSKZ80_PAGE_MISC, 3}};
+    // The ED page has one table: decoding it under an index register mode must give the same records.
     for (const auto& p : pages) {
         for (unsigned mode = 0; mode < p.modes; ++mode) {
             for (unsigned opcode = 0; opcode < 256; ++opcode) {

@@ -513,9 +513,14 @@ TEST_F(Z80Interpreter, LogOnlyInstructionsReportAndContinue)
 
 TEST_F(Z80Interpreter, UndefinedEdOpcodesActAsNop)
 {
-    for (uint8_t opcode : {0x00, 0x3F, 0x77, 0x7F, 0x80, 0xA4, 0xBF, 0xC0, 0xFF}) {
+    // The defined ED opcodes are 40-7F (but 77 and 7F) and the sixteen block instructions
+    // A0-A3, A8-AB, B0-B3, B8-BB; every other ED opcode must do nothing.
+    for (unsigned opcode = 0; opcode < 256; ++opcode) {
+        const bool defined =
+            (opcode >= 0x40 && opcode <= 0x7F && opcode != 0x77 && opcode != 0x7F) || (opcode & 0xE4) == 0xA0;
+        if (defined) continue;
         SetUp();
-        Load(0x0100, {0xED, opcode});
+        Load(0x0100, {0xED, (uint8_t)opcode});
         z.a = 0x12;
         z.f = 0x34;
         z.h = 0x56;
@@ -565,6 +570,39 @@ TEST_F(Z80Interpreter, IndexPrefixAppliesToOneInstructionOnly)
     EXPECT_EQ((z.ixh << 8) | z.ixl, 0x1334);
     EXPECT_EQ((z.h << 8) | z.l, 0x5778);
     EXPECT_EQ(z.pc, 0x010A);
+}
+
+// Prefix sequences: the last index prefix decides, and the ED page ignores the prefix.
+TEST_F(Z80Interpreter, PrefixSequences)
+{
+    const struct {
+        const char* name;
+        std::vector<uint8_t> code;
+        uint16_t hl_after, ix_after, iy_after;
+        unsigned cycles;
+        uint8_t r_after;
+    } cases[] = {
+        {"DD ED 6A adds HL, not IX", {0xDD, 0xED, 0x6A}, 0x0203, 0x1111, 0x2222, 19, 0x13},
+        {"FD ED 6A adds HL, not IY", {0xFD, 0xED, 0x6A}, 0x0203, 0x1111, 0x2222, 19, 0x13},
+        {"DD FD 21 loads IY", {0xDD, 0xFD, 0x21, 0x34, 0x12}, 0x0101, 0x1111, 0x1234, 18, 0x13},
+        {"FD DD 21 loads IX", {0xFD, 0xDD, 0x21, 0x34, 0x12}, 0x0101, 0x1234, 0x2222, 18, 0x13},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Load(0x0100, c.code);
+        z.h = z.l = 0x01;
+        z.ixh = z.ixl = 0x11;
+        z.iyh = z.iyl = 0x22;
+        z.f = VOSKZ80_FLAG_C;
+        z.r = 0x10;
+        EXPECT_EQ(StepWhole(), c.cycles) << c.name;
+        EXPECT_EQ((z.h << 8) | z.l, c.hl_after) << c.name;
+        EXPECT_EQ((z.ixh << 8) | z.ixl, c.ix_after) << c.name;
+        EXPECT_EQ((z.iyh << 8) | z.iyl, c.iy_after) << c.name;
+        EXPECT_EQ(z.r, c.r_after) << c.name;
+        EXPECT_EQ(z.pc, 0x0100 + c.code.size()) << c.name;
+        EXPECT_EQ(z.register_mode, 0) << c.name;
+    }
 }
 
 }  // namespace
