@@ -12,20 +12,18 @@
 #include "runtime/glue.h"
 #include "runtime/glue_state.h"
 #include "runtime/translated.h"
+#include "tests/support/fixture.h"
 
 namespace {
 
-std::vector<uint8_t> s_rom;
-std::vector<uint16_t> s_words;
-
-void poke8(uint32_t a, uint8_t v) { s_rom[a] = v; }
-void poke16(uint32_t a, uint16_t v) { poke8(a, (uint8_t)(v >> 8)); poke8(a + 1, (uint8_t)v); }
-void poke32(uint32_t a, uint32_t v) { poke16(a, (uint16_t)(v >> 16)); poke16(a + 2, (uint16_t)v); }
+void poke8(uint32_t a, uint8_t v) { fixture_rom_poke8(a, v); }
+void poke16(uint32_t a, uint16_t v) { fixture_rom_poke16(a, v); }
+void poke32(uint32_t a, uint32_t v) { fixture_rom_poke32(a, v); }
 
 // Start-up table, mode table (every mode waits for vertical blank), arctangent table,
 // VDP register table and two empty LZ streams for the sound driver.
 void build_rom() {
-    s_rom.assign(0x100000, 0);
+    fixture_rom_reset(0x100000);
     poke32(0x000000, 0x00FFFE00);
     poke16(0x000298, 0x8000);
     poke16(0x00029A, 0x3FFF);
@@ -52,25 +50,15 @@ void build_rom() {
         poke8(0x0F6960 + i, end_stream[i]);
         poke8(0x0F7760 + i, end_stream[i]);
     }
-    s_words.assign(s_rom.size() / 2, 0);
-    for (size_t i = 0; i < s_words.size(); i++) s_words[i] = (uint16_t)(s_rom[2 * i] << 8 | s_rom[2 * i + 1]);
 }
 
 void reset_machine() {
-    static bool constants;
-    if (!constants) {
-        VoskODEmu_Constant_Initialise();
+    static bool built;
+    if (!built) {
         build_rom();
-        constants = true;
+        built = true;
     }
-    static VoskODEmu_Callbacks callbacks;
-    static VoskODEmu_Configuration config;
-    VoskODEmu_Initialise(&g_voskodemu, &config, &callbacks);
-    VoskODEmu_SetCartridge(&g_voskodemu, s_words.data(), s_words.size());
-    VoskODEmu_HardReset(&g_voskodemu, true, false);
-    glue_init(&g_voskodemu, s_rom.data(), (uint32_t)s_rom.size());
-    g_cpu.A[7] = 0xFFFE00;
-    g_cpu.SR = 0x2700;
+    fixture_reset();
 }
 
 void run_frame() {

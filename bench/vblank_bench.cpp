@@ -11,45 +11,31 @@
 #include "runtime/glue.h"
 #include "runtime/glue_state.h"
 #include "runtime/translated.h"
+#include "tests/support/fixture.h"
 
 namespace {
 
 constexpr uint32_t VINT_TABLE = 0x0005E6;
 constexpr uint32_t SWAP_LIST = 0x0074E0;
 
-std::vector<uint8_t> s_rom;
-std::vector<uint16_t> s_words;
-
-void poke16(uint32_t a, uint16_t v) {
-    s_rom[a] = (uint8_t)(v >> 8);
-    s_rom[a + 1] = (uint8_t)v;
-}
+void poke16(uint32_t a, uint16_t v) { fixture_rom_poke16(a, v); }
 
 // Request 0x0E runs the common work, 0x08 the level value's routine; a swap list of 8 groups.
 void build_rom() {
-    s_rom.assign(0x10000, 0);
+    fixture_rom_reset(0x10000);
     for (uint32_t value = 0; value < 0x40; value += 2) poke16(VINT_TABLE + value, 0x0007DA - VINT_TABLE);
     poke16(VINT_TABLE + 0x08, 0x0007E0 - VINT_TABLE);
     poke16(SWAP_LIST, 7);
     for (uint32_t i = 0; i < 8; i++) poke16(SWAP_LIST + 2 + 2 * i, (uint16_t)(2 + 6 * i));
-    s_words.assign(s_rom.size() / 2, 0);
-    for (size_t i = 0; i < s_words.size(); i++) s_words[i] = (uint16_t)(s_rom[2 * i] << 8 | s_rom[2 * i + 1]);
 }
 
 void reset_machine() {
-    static bool constants;
-    if (!constants) {
-        VoskODEmu_Constant_Initialise();
+    static bool built;
+    if (!built) {
         build_rom();
-        constants = true;
+        built = true;
     }
-    static VoskODEmu_Callbacks callbacks;
-    static VoskODEmu_Configuration config;
-    VoskODEmu_Initialise(&g_voskodemu, &config, &callbacks);
-    VoskODEmu_SetCartridge(&g_voskodemu, s_words.data(), s_words.size());
-    VoskODEmu_HardReset(&g_voskodemu, true, false);
-    glue_init(&g_voskodemu, s_rom.data(), (uint32_t)s_rom.size());
-    g_cpu.A[7] = 0xFFFE00;
+    fixture_reset();
     g_cpu.SR = 0x2300;
     for (uint16_t r : {0x8004, 0x8174, 0x8C81, 0x8F02}) m68k_write16(VDP_CTRL, r);
     m68k_write32(DMA_QUEUE_PTR, 0xFFFFFB00);
@@ -68,6 +54,7 @@ void queue_four_transfers() {
 }
 
 void run_vblank(uint8_t request) {
+    s_glue.bus_watchdog_count = 0;           // each vertical blank stands for a frame that waited
     m68k_write8(VINT_ROUTINE, request);
     s_glue.vblank_fired = 0;
     fire_vblank_handler_once();
@@ -115,6 +102,7 @@ void BM_WaterLine(benchmark::State& state) {
         m68k_write16(VINT_RAN_FLAG, 1);
         g_cycle_accumulator = 0;             // the line interrupt's cycles are charged: stay in the frame
         s_glue.insn_mark = g_native_insn_count;
+        s_glue.bus_watchdog_count = 0;
         glue_handle_interrupt(4);
         benchmark::DoNotOptimize(g_voskodemu.vdp.state.cram[1]);
     }
