@@ -507,6 +507,8 @@ void OCDM68kWriteCallbackWithCycle(SyncContext* context, uint32_t word_address, 
             }
             return;
         case 0x8066:
+            // The operation always ends with its interrupt, also when it had no lines to
+            // draw (a vertical dot size of 0).
             CD_Graphics_Run(&cd->graphics, cd->word_ram, value);
             if (cd->interrupt_enabled[1])
                 cd->graphics_done_pending = 1;

@@ -42,10 +42,15 @@ void CDDA_UpdateFade(CDDA_State* cdda)
     if (cdda->fade_remaining == 0)
         return;
     cdda->fade_remaining = cdda->fade_step > cdda->fade_remaining ? 0 : (uint16_t)(cdda->fade_remaining - cdda->fade_step);
-    if (cdda->fade_downward)
-        cdda->volume = (uint16_t)(cdda->fade_target + cdda->fade_remaining);
-    else
-        cdda->volume = (uint16_t)(cdda->fade_target - cdda->fade_remaining);
+    // The distance is counted on the unscaled target, the volume moves about the scaled
+    // one: with a master other than unity the two differ, so the volume is held inside
+    // 0-0xFFF instead of wrapping round to a huge gain.
+    if (cdda->fade_downward) {
+        const uint32_t volume = (uint32_t)cdda->fade_target + cdda->fade_remaining;
+        cdda->volume = (uint16_t)(volume > 0xFFF ? 0xFFF : volume);
+    } else {
+        cdda->volume = cdda->fade_remaining > cdda->fade_target ? 0 : (uint16_t)(cdda->fade_target - cdda->fade_remaining);
+    }
 }
 
 void CDDA_Update(CDDA_State* cdda, CDDA_AudioReadCallback audio_read, void* user_data, int16_t* buffer, size_t frames)
@@ -58,7 +63,10 @@ void CDDA_Update(CDDA_State* cdda, CDDA_AudioReadCallback audio_read, void* user
         if (cdda->disabled)
             delivered = 0;
     }
-    for (size_t i = 0; i < delivered * 2; ++i)
-        buffer[i] = (int16_t)((int32_t)buffer[i] * cdda->volume / 1024);
+    // Volumes above unity amplify: a scaled sample is clipped to 16 bits, never wrapped.
+    for (size_t i = 0; i < delivered * 2; ++i) {
+        const int32_t scaled = (int32_t)buffer[i] * cdda->volume / 1024;
+        buffer[i] = (int16_t)(scaled > 32767 ? 32767 : scaled < -32768 ? -32768 : scaled);
+    }
     memset(buffer + delivered * 2, 0, (frames - delivered) * 2 * sizeof(int16_t));
 }

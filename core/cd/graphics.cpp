@@ -17,8 +17,8 @@ void CD_Graphics_Run(CD_GraphicsRegisters* graphics, uint16_t* word_ram, uint16_
     const uint64_t buffer_base = (uint64_t)graphics->image_buffer_start * 4;
     const uint64_t trace_base = (uint64_t)trace_table * 4;
     const uint32_t column_rows = ((uint32_t)graphics->image_buffer_vertical_cells + 1) * 8;
-    const int32_t offset_x = graphics->image_buffer_offset & 7;
-    const int32_t offset_y = (graphics->image_buffer_offset >> 3) & 7;
+    const uint32_t offset_x = graphics->image_buffer_offset & 7;
+    const uint32_t offset_y = (graphics->image_buffer_offset >> 3) & 7;
 
     if (graphics->image_buffer_horizontal_dots != 0) {
         for (uint32_t line = 0; line < graphics->image_buffer_vertical_dots; ++line) {
@@ -27,12 +27,14 @@ void CD_Graphics_Run(CD_GraphicsRegisters* graphics, uint16_t* word_ram, uint16_
             const int16_t start_y = (int16_t)*WordAt(word_ram, entry + 2);
             const int16_t delta_x = (int16_t)*WordAt(word_ram, entry + 4);
             const int16_t delta_y = (int16_t)*WordAt(word_ram, entry + 6);
-            int32_t x = (int32_t)((uint32_t)(int32_t)start_x << 8) - (offset_x << 11);
-            int32_t y = (int32_t)((uint32_t)(int32_t)start_y << 8) - (offset_y << 11);
+            // Positions are kept modulo 2^32: a long line of large steps wraps instead of
+            // overflowing, and the sampled pixel is the unsigned position >> 11 either way.
+            uint32_t x = ((uint32_t)(int32_t)start_x << 8) - (offset_x << 11);
+            uint32_t y = ((uint32_t)(int32_t)start_y << 8) - (offset_y << 11);
 
             for (uint32_t dot = 0; dot < graphics->image_buffer_horizontal_dots; ++dot) {
-                uint32_t sx = (uint32_t)x >> 11;
-                uint32_t sy = (uint32_t)y >> 11;
+                uint32_t sx = x >> 11;
+                uint32_t sy = y >> 11;
                 uint16_t pixel = 0;
                 const bool inside = sx < map_pixels && sy < map_pixels;
                 if (inside || graphics->repeat) {
@@ -83,8 +85,8 @@ void CD_Graphics_Run(CD_GraphicsRegisters* graphics, uint16_t* word_ram, uint16_
                 const uint32_t shift = 12 - 4 * (dot & 3);
                 *word = (uint16_t)((*word & ~(0xF << shift)) | (pixel << shift));
 
-                x += delta_x;
-                y += delta_y;
+                x += (uint32_t)(int32_t)delta_x;
+                y += (uint32_t)(int32_t)delta_y;
             }
         }
     }

@@ -267,6 +267,44 @@ TEST_F(CDAddOnTest, TimerAndInterruptMaskRegisters)
     EXPECT_EQ(state->cd.interrupt_enabled[2], 1);
 }
 
+TEST_F(CDAddOnTest, GraphicsRegistersKeepTheirFieldsAndTheOperationEndsWithItsInterrupt)
+{
+    Attach();
+    struct Field {
+        uint32_t address;
+        uint16_t written, read_back;
+    };
+    const Field fields[] = {
+        {0xFF8058, 0xFFFF, 0x0007}, {0xFF805A, 0xFFFF, 0xFFFF}, {0xFF805C, 0x1234, 0x0034}, {0xFF805E, 0xBEEF, 0xBEEF},
+        {0xFF8060, 0xFFFF, 0x003F}, {0xFF8062, 0xFFFF, 0xFFFF}, {0xFF8064, 0x01FF, 0x00FF},
+    };
+    for (const Field& f : fields) {
+        SubWrite(f.address, f.written);
+        EXPECT_EQ(SubRead(f.address), f.read_back) << std::hex << f.address;
+    }
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(SubRead(0xFF8066), 0);
+    EXPECT_EQ(Log().texts, std::vector<std::string>{"Attempted to read trace table address register at 0x0"});
+
+    // Writing the trace-table address runs the operation; it ends by clearing the vertical
+    // dot size and, with level 1 enabled, leaving the interrupt pending, even with no lines.
+    struct Case {
+        uint8_t mask;                   // 0xFF8032
+        uint8_t vertical_dots;
+        uint8_t pending;
+    };
+    const Case cases[] = {{0x02, 4, 1}, {0x02, 0, 1}, {0x1C, 4, 0}, {0x00, 0, 0}};
+    for (const Case& c : cases) {
+        state->cd.graphics_done_pending = 0;
+        SubWrite(0xFF8032, c.mask, false, true);
+        SubWrite(0xFF8062, 8);
+        SubWrite(0xFF8064, c.vertical_dots);
+        SubWrite(0xFF8066, 0x2000);
+        EXPECT_EQ(SubRead(0xFF8064), 0);
+        EXPECT_EQ(state->cd.graphics_done_pending, c.pending) << (int)c.mask << " " << (int)c.vertical_dots;
+    }
+}
+
 TEST_F(CDAddOnTest, SubCPUWordRAMByModeAndOwner)
 {
     Attach();

@@ -161,6 +161,37 @@ TEST(CDDA, FadesAndVolumes)
     EXPECT_EQ(cdda.volume, 0);
 }
 
+TEST(CDDA, FadesWithAMasterOtherThanUnityStayInsideTheVolumeRange)
+{
+    // The distance is unscaled, the target scaled: the volume must neither wrap below 0
+    // nor climb past 0xFFF on the way, and it ends on the scaled target.
+    struct Case {
+        uint16_t master;
+        int volume;                     // set after the master, or -1 to keep the scaled one
+        uint16_t target, step;
+        std::vector<uint16_t> volumes;  // after each frame
+    };
+    const Case cases[] = {
+        {0x200, 0, 0x400, 0x100, {0x000, 0x000, 0x100, 0x200, 0x200}},
+        {0xC00, -1, 0x500, 0x380, {0xFFF, 0xF00, 0xF00}},
+        {0x400, -1, 0x100, 0x180, {0x280, 0x100, 0x100}},
+    };
+    for (const Case& c : cases) {
+        CDDA_State cdda = {};
+        CDDA_Initialise(&cdda);
+        CDDA_SetMasterVolume(&cdda, c.master);
+        if (c.volume >= 0)
+            CDDA_SetVolume(&cdda, (uint16_t)c.volume);
+        CDDA_FadeToVolume(&cdda, c.target, c.step);
+        std::vector<uint16_t> volumes;
+        for (size_t i = 0; i < c.volumes.size(); ++i) {
+            CDDA_UpdateFade(&cdda);
+            volumes.push_back(cdda.volume);
+        }
+        EXPECT_EQ(volumes, c.volumes) << std::hex << c.master << " " << c.target;
+    }
+}
+
 TEST(CDDA, UpdateScalesDeliveredFramesAndSilencesTheRest)
 {
     static size_t asked;
@@ -196,6 +227,31 @@ TEST(CDDA, UpdateScalesDeliveredFramesAndSilencesTheRest)
         EXPECT_EQ(buffer, c.out);
         EXPECT_EQ(asked, c.asked);
     }
+    // Above unity the scaled samples clip at the 16-bit limits instead of wrapping round.
+    const CDDA_AudioReadCallback loud = [](void*, int16_t* buffer, size_t) -> size_t {
+        const int16_t samples[] = {30000, -30000, 16000, -17000};
+        memcpy(buffer, samples, sizeof(samples));
+        return 2;
+    };
+    struct Loud {
+        uint16_t volume;
+        std::vector<int16_t> out;
+    };
+    const Loud louder[] = {
+        {0x800, {32767, -32768, 32000, -32768}},
+        {0xFFF, {32767, -32768, 32767, -32768}},
+        {0x200, {15000, -15000, 8000, -8500}},
+    };
+    for (const Loud& c : louder) {
+        CDDA_State cdda = {};
+        CDDA_Initialise(&cdda);
+        cdda.playing = 1;
+        cdda.volume = c.volume;
+        std::vector<int16_t> buffer(4, 0);
+        CDDA_Update(&cdda, loud, nullptr, buffer.data(), 2);
+        EXPECT_EQ(buffer, c.out) << std::hex << c.volume;
+    }
+
     // A frontend that claims more frames than asked cannot make the core read past the buffer.
     const CDDA_AudioReadCallback too_many = [](void*, int16_t*, size_t frames) -> size_t { return frames + 100; };
     CDDA_State cdda = {};
@@ -311,9 +367,16 @@ struct GraphicsFixture {
     template <typename F>
     void DrawStamp(F value)
     {
-        for (uint32_t y = 0; y < 16; ++y)
-            for (uint32_t x = 0; x < 16; ++x) {
-                const uint32_t byte = 128 + ((x >> 3) * 16 + y) * 4 + (x & 4) / 2;
+        DrawStampAt(128, 16, value);
+    }
+    // A stamp of `size` pixels whose data starts at WORD-RAM byte `base`.
+    template <typename F>
+    void DrawStampAt(uint32_t base, uint32_t size, F value)
+    {
+        const uint32_t shift = size == 32 ? 5 : 4;
+        for (uint32_t y = 0; y < size; ++y)
+            for (uint32_t x = 0; x < size; ++x) {
+                const uint32_t byte = base + (((x >> 3) << shift) + y) * 4 + (x & 4) / 2;
                 uint16_t& word = word_ram[byte / 2];
                 const uint32_t shift = 12 - 4 * (x & 3);
                 word = (uint16_t)((word & ~(0xF << shift)) | ((value(x, y) & 0xF) << shift));
@@ -429,4 +492,73 @@ TEST(CDGraphics, OffsetsFromRegistersStayInsideWordRAM)
     CD_Graphics_Run(&f.g, f.word_ram.data(), 0xFFFF);
     EXPECT_EQ(f.word_ram.size(), (size_t)CD_GRAPHICS_WORD_RAM_WORDS);
     EXPECT_EQ(f.g.image_buffer_vertical_dots, 0);
+}
+
+TEST(CDGraphics, StampNumbersSelectTheirDataBySize)
+{
+    // A 16-pixel stamp is 128 bytes; a 32-pixel stamp is 512 bytes and ignores the low two
+    // bits of its number.
+    struct Case {
+        uint8_t large;
+        uint16_t number;
+        uint32_t data_byte;
+    };
+    const Case cases[] = {
+        {0, 1, 128}, {0, 3, 384}, {0, 5, 640}, {1, 4, 512}, {1, 7, 512}, {1, 8, 1024}, {1, 0x7FF, 0x1FF * 512},
+    };
+    const auto value = [](uint32_t x, uint32_t y) { return 1 + (x * 3 + y * 5) % 15; };
+    for (const Case& c : cases) {
+        GraphicsFixture f;
+        const uint32_t size = c.large ? 32 : 16;
+        f.DrawStampAt(c.data_byte, size, value);
+        f.word_ram[0x4000 / 2] = c.number;          // map cell (0, 0)
+        f.g.stamp_size_large = c.large;
+        f.g.image_buffer_vertical_cells = 3;
+        f.g.image_buffer_horizontal_dots = (uint16_t)size;
+        f.g.image_buffer_vertical_dots = (uint8_t)size;
+        for (uint32_t line = 0; line < size; ++line)
+            f.Trace(line, 0, (int16_t)(line << 3), 1 << 11, 0);
+        f.Run();
+        uint32_t wrong = 0;
+        for (uint32_t i = 0; i < size; ++i)
+            for (uint32_t j = 0; j < size; ++j)
+                wrong += f.Pixel(j, i) != value(j, i);
+        EXPECT_EQ(wrong, 0u) << "size " << size << " number " << c.number;
+    }
+}
+
+TEST(CDGraphics, ImageBufferOffsetMovesTheStartAndNoDotsSkipTheLines)
+{
+    // The horizontal and vertical pixel offsets are taken off the trace's start position.
+    struct Case {
+        uint8_t offset;                 // bits 2-0 horizontal, 5-3 vertical
+        uint32_t start_x, start_y;      // pixels
+        uint32_t source_x, source_y;    // stamp pixel that output pixel 0 shows
+    };
+    const Case cases[] = {{0x00, 4, 4, 4, 4}, {0x02, 4, 4, 2, 4}, {0x18, 4, 4, 4, 1}, {0x3F, 7, 7, 0, 0}, {0x09, 5, 9, 4, 8}};
+    const auto value = [](uint32_t x, uint32_t y) { return (x * 3 + y * 5) & 0xF; };
+    for (const Case& c : cases) {
+        GraphicsFixture f;
+        f.DrawStamp(value);
+        f.word_ram[0x4000 / 2] = 1;
+        f.g.image_buffer_offset = c.offset;
+        f.g.image_buffer_horizontal_dots = 1;
+        f.g.image_buffer_vertical_dots = 1;
+        f.Trace(0, (int16_t)(c.start_x << 3), (int16_t)(c.start_y << 3), 1 << 11, 0);
+        f.Run();
+        EXPECT_EQ(f.Pixel(0, 0), value(c.source_x, c.source_y)) << std::hex << (int)c.offset;
+    }
+
+    // A horizontal dot size of 0 draws no line at all, however many lines are asked for.
+    GraphicsFixture n;
+    n.DrawStamp([](uint32_t, uint32_t) { return 9; });
+    n.word_ram[0x4000 / 2] = 1;
+    n.g.image_buffer_horizontal_dots = 0;
+    n.g.image_buffer_vertical_dots = 8;
+    for (uint32_t line = 0; line < 8; ++line)
+        n.Trace(line, 0, 0, 1 << 11, 0);
+    const std::vector<uint16_t> before = n.word_ram;
+    n.Run();
+    EXPECT_EQ(n.word_ram, before);
+    EXPECT_EQ(n.g.image_buffer_vertical_dots, 0);
 }
