@@ -493,6 +493,51 @@ TEST_F(Ports, MemoryToVDPSourceWrapsInside128KWindow) {
     EXPECT_EQ(s->dma_src_low, 0x0001);
 }
 
+TEST_F(Ports, MemoryToInvalidTargetLogsEveryWord) {
+    mode5();
+    reg(1, 0x14);
+    reg(15, 2);
+    reg(19, 3);
+    reg(20, 0);
+    command(0x07 | DMA, 0x0100);  // code 7: no memory behind it
+    ASSERT_EQ(rec->dma_sizes.size(), 1u);
+    EXPECT_EQ(rec->dma_sizes[0], 3u);  // not doubled: the target is not VRAM
+    EXPECT_EQ(rec->dma_reads.size(), 3u);
+    ASSERT_EQ(rec->log.size(), 3u);
+    for (const std::string& line : rec->log)
+        EXPECT_EQ(line, "VDP write attempted with invalid access mode specified (0x7)");
+    EXPECT_EQ(s->access_addr, 0x0106u);
+    EXPECT_EQ(s->dma_len, 0);
+}
+
+TEST_F(Ports, FillAndCopyOfLengthZeroRun65536Steps) {
+    struct Case { const char* name; unsigned int reg23; bool fill; };
+    const Case cases[] = {{"fill", 0x80, true}, {"copy", 0xC0, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        mode5();
+        reg(1, 0x14);
+        reg(15, 1);
+        reg(19, 0);
+        reg(20, 0);
+        reg(21, 0x34);
+        reg(22, 0x12);
+        reg(23, c.reg23);
+        command(VRAM_WRITE | DMA, 0x0000);
+        if (c.fill) {
+            data(0xAB12);
+            for (uint32_t a = 0; a < 0x10000; ++a)
+                ASSERT_EQ(vram(a), 0xAB) << c.name << " byte " << a;
+            EXPECT_EQ(s->access_addr, 0x10001u) << c.name;
+        } else {
+            EXPECT_EQ(s->access_addr, 0x10000u) << c.name;
+        }
+        EXPECT_EQ(s->dma_src_low, 0x1234) << c.name;  // 65,536 steps wrap it back
+        EXPECT_EQ(s->dma_len, 0) << c.name;
+        EXPECT_EQ(s->access_code & 0x20, 0) << c.name;
+    }
+}
+
 TEST_F(Ports, DMARequestIgnoredWhileDMADisabled) {
     mode5();
     reg(15, 2);
