@@ -290,6 +290,12 @@ TEST(FmChip, FrequencyLatchesAndPorts) {
         EXPECT_EQ(op.phase.key_code, 0x225A >> 9);
     }
     EXPECT_EQ(fm.channels[1].operators[0].phase.frequency, 0);
+    // Both writes through port 1: the latch is the same one.
+    fm_write(&fm, 1, 0xA4, 0x1B);
+    fm_write(&fm, 1, 0xA1, 0x33);
+    for (const FM_Operator& op : fm.channels[4].operators) EXPECT_EQ(op.phase.frequency, 0x1B33);
+    fm_write(&fm, 0, 0xA0, 0x44);
+    EXPECT_EQ(fm.channels[0].operators[0].phase.frequency, 0x1B44);
     // Operator registers with (address & 3) == 3 and port-1 globals are ignored.
     fm_write(&fm, 0, 0x43, 0x00);
     for (const FM_Channel& ch : fm.channels) EXPECT_EQ(ch.operators[0].total_level, 1016);
@@ -505,6 +511,18 @@ TEST(FmChip, DacReplacesChannel6) {
         // The FM operators keep running underneath.
         EXPECT_EQ(fm.channels[5].operators[3].phase.position, position + 200 * 8664);
     }
+    // The low bit written first survives a later high-byte write, and the reverse.
+    {
+        FM_State fm;
+        fresh_chip(&fm);
+        fm_write(&fm, 0, 0x2B, 0x80);
+        fm_write(&fm, 0, 0x2C, 0x08);
+        fm_write(&fm, 0, 0x2A, 0x80);
+        EXPECT_EQ(fm.dac_sample, 0x101);
+        EXPECT_EQ(render(&fm, 1)[0], 16);
+        fm_write(&fm, 0, 0x2C, 0x00);
+        EXPECT_EQ(fm.dac_sample, 0x100);
+    }
     // With the DAC switched off again the note is heard.
     FM_State fm;
     fresh_chip(&fm);
@@ -549,6 +567,20 @@ TEST(FmChip, LadderOffsetsPanAndMutes) {
     for (size_t f = 0; f < 400; ++f) {
         ASSERT_TRUE(out[2 * f] == 64 || out[2 * f] == -64) << f;
         ASSERT_EQ(out[2 * f] > 0, out[2 * f + 1] >= 0) << f;
+    }
+    // A muted channel, or any channel in DAC test mode, still runs its operators.
+    for (const bool test_mode : {false, true}) {
+        FM_State chip;
+        fresh_chip(&chip);
+        chip.channel_disabled[0] = 1;
+        setup_sine(&chip, 0, 4, 1083);
+        key(&chip, 0, 0xF);
+        if (test_mode) fm_write(&chip, 0, 0x2C, 0x20);  // DAC sample 256: silence on every channel
+        const std::vector<int16_t> muted = render(&chip, 200);
+        EXPECT_EQ(peak(muted, 0), 0) << test_mode;
+        const FM_Operator& op = chip.channels[0].operators[3];
+        EXPECT_EQ(op.phase.position, 200u * 8664) << test_mode;
+        EXPECT_EQ(op.envelope_counter, 67) << test_mode;  // a tick every third frame
     }
     // The buffer is added to, with 16-bit wrap-around.
     std::vector<int16_t> buffer(2, 32767);
@@ -618,6 +650,39 @@ TEST(FmChip, CsmRetriggersChannel3OnTimerA) {
     EXPECT_EQ(fm.csm_mode, 0);
     render(&fm, 3);
     for (const FM_Operator& op : fm.channels[2].operators) EXPECT_EQ(op.attenuation, 1023);
+}
+
+TEST(FmChip, LfoAmplitudeModulationDepthFollowsAms) {
+    // A high note (exactly eight frames per cycle, sampled at its crest) under the slowest LFO:
+    // within one LFO step of 109 frames the peak shows the level am >> (7 >> AMS), from 0 to
+    // 126 >> (7 >> AMS) over the 128-step cycle. An operator without its AM bit is not modulated.
+    struct Case {
+        uint8_t ams;
+        bool am_enabled;
+        int deepest;  // largest level added by the LFO
+    };
+    const Case cases[] = {{0, true, 0}, {1, true, 15}, {2, true, 63}, {3, true, 126}, {3, false, 0}};
+    for (const Case& c : cases) {
+        FM_State fm;
+        fresh_chip(&fm);
+        setup_sine(&fm, 0, 7, 1024, 2);  // a phase step of 128 of 1024 per frame
+        fm_write(&fm, 0, 0x6C, c.am_enabled ? 0x80 : 0x00);  // operator 4's AM bit
+        fm_write(&fm, 0, 0xB4, (uint8_t)(0xC0 | (c.ams << 4)));
+        fm_write(&fm, 0, 0x22, 0x08);  // LFO on, frequency 0
+        key(&fm, 0, 0xF);
+        const size_t step = 109;
+        const std::vector<int16_t> out = render(&fm, step * 131);
+        int loudest = 0, quietest = 1 << 20;
+        for (size_t start = step - 1; start + step <= out.size() / 2; start += step) {
+            int p = 0;
+            for (size_t f = start; f < start + step; ++f) p = std::max(p, std::abs((int)out[2 * f]));
+            loudest = std::max(loudest, p);
+            quietest = std::min(quietest, p);
+        }
+        const double full = 16.0 * 255.0;
+        EXPECT_NEAR(loudest, full, 16.0) << "AMS " << int(c.ams);
+        EXPECT_NEAR(quietest, full * std::pow(2.0, -c.deepest / 64.0), full * 0.01 + 16.0) << "AMS " << int(c.ams);
+    }
 }
 
 TEST(FmChip, LfoSwitchOffRetunesEveryChannel) {

@@ -195,6 +195,27 @@ TEST(FmOperator, OutputIsASineWithExactPeaksAndSymmetry) {
     EXPECT_EQ(output_at_phase(&op, 1024 + 100), out[100]);
 }
 
+TEST(FmOperator, OutputFollowsTheLogSineAndExponentTables) {
+    // Exact outputs from the quarter-sine attenuation table (rounded -log2 sin, 8 fractional bits)
+    // and the exponent table (rounded 2^(-(i + 1) / 256) x 2048); truncating either table moves them.
+    struct Case {
+        uint32_t phase;
+        uint16_t level;
+        int16_t output;
+    };
+    const Case cases[] = {
+        {0, 0, 25},       {1, 0, 75},       {5, 0, 275},      {37, 0, 1863},   {100, 0, 4728},
+        {200, 0, 7696},   {247, 0, 8148},   {255, 0, 8168},   {300, 0, 7864},  {700, 0, -7472},
+        {0, 1, 24},       {128, 1, 5732},   {255, 1, 8080},   {255, 37, 5472}, {64, 100, 1066},
+        {255, 300, 317},  {3, 200, 20},     {255, 700, 4},    {255, 1023, 0},
+    };
+    for (const Case& c : cases) {
+        FM_Operator op = loud_operator();
+        op.attenuation = c.level;
+        EXPECT_EQ(output_at_phase(&op, c.phase), c.output) << "phase " << c.phase << " level " << c.level;
+    }
+}
+
 TEST(FmOperator, LevelFromTotalLevelEnvelopeAndAmplitudeModulation) {
     struct Case {
         const char* what;
@@ -325,6 +346,42 @@ TEST(FmEnvelope, DecayStopsAtSustainLevelAndHighLevelsJumpToRelease) {
     }
 }
 
+TEST(FmEnvelope, EachStageRunsAtItsOwnRate) {
+    // One stage at a time: only the rate of the current stage moves the level (attack down, the
+    // others up). Release rate 0 is stored as 1, too slow to move within the run.
+    struct Case {
+        const char* what;
+        uint32_t state;
+        uint8_t ar, dr, sr, rr;
+        int direction;  // -1 falls, 0 holds, +1 rises
+    };
+    const Case cases[] = {
+        {"attack at AR 20", FM_ENVELOPE_ATTACK, 20, 0, 0, 0, -1},
+        {"attack at AR 0", FM_ENVELOPE_ATTACK, 0, 31, 31, 15, 0},
+        {"decay at DR 31", FM_ENVELOPE_DECAY, 0, 31, 0, 0, 1},
+        {"decay at DR 0", FM_ENVELOPE_DECAY, 31, 0, 31, 15, 0},
+        {"sustain at SR 31", FM_ENVELOPE_SUSTAIN, 0, 0, 31, 0, 1},
+        {"sustain at SR 0", FM_ENVELOPE_SUSTAIN, 31, 31, 0, 15, 0},
+        {"release at RR 15", FM_ENVELOPE_RELEASE, 0, 0, 0, 15, 1},
+        {"release at RR 0", FM_ENVELOPE_RELEASE, 31, 31, 31, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FM_Operator op;
+        FM_Operator_Initialise(&op);
+        FM_Operator_SetKeyScaleAndAttackRate(&op, 0, c.ar);
+        op.rates[FM_ENVELOPE_DECAY] = c.dr;
+        op.rates[FM_ENVELOPE_SUSTAIN] = c.sr;
+        FM_Operator_SetSustainLevelAndReleaseRate(&op, 15, c.rr);
+        op.key_on = c.state != FM_ENVELOPE_RELEASE;
+        op.envelope_state = c.state;
+        op.attenuation = 500;
+        for (int n = 0; n < 30; ++n) FM_Operator_Process(&op, 0, 7, 0);
+        const int moved = op.attenuation < 500 ? -1 : (op.attenuation > 500 ? 1 : 0);
+        EXPECT_EQ(moved, c.direction) << c.what << ": " << op.attenuation;
+        EXPECT_EQ(op.envelope_state, c.state) << c.what;
+    }
+}
+
 TEST(FmEnvelope, RateZeroCountsTicksWithoutMoving) {
     FM_Operator op = loud_operator();
     op.attenuation = 300;
@@ -400,6 +457,23 @@ TEST(FmSsgEg, RepeatModes) {
         EXPECT_EQ(run.restarts, 0);
         EXPECT_EQ(run.op.envelope_state, (uint32_t)FM_ENVELOPE_RELEASE);
         EXPECT_EQ(run.op.attenuation, 1023);
+    }
+}
+
+TEST(FmSsgEg, ReleasedNoteStaysSilent) {
+    // The repeat restarts the attack only while the key is held: after key off every mode ends
+    // at 1023 in release and the operator is silent, even though the level stays above 512.
+    for (uint8_t ssg = 0x08; ssg <= 0x0F; ++ssg) {
+        SsgRun run = run_ssg(ssg, 300);
+        FM_Operator& op = run.op;
+        FM_Operator_SetKeyOn(&op, 0);
+        for (int n = 0; n < 300; ++n) FM_Operator_Process(&op, 0, 7, 0);
+        for (int n = 0; n < 200; ++n) {
+            const int16_t out = FM_Operator_Process(&op, 0, 7, 0);
+            ASSERT_EQ(out, 0) << std::hex << int(ssg) << std::dec << " frame " << n;
+            ASSERT_EQ(op.envelope_state, (uint32_t)FM_ENVELOPE_RELEASE) << std::hex << int(ssg);
+            ASSERT_EQ(op.attenuation, 1023) << std::hex << int(ssg);
+        }
     }
 }
 
