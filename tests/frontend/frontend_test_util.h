@@ -7,14 +7,31 @@
 #include <string>
 #include <sys/resource.h>
 #include <csignal>
+#include <filesystem>
+#include <system_error>
 #include <vector>
+
+// Scratch directories made by this test process; removed when it exits.
+inline std::vector<std::string>& fe_scratch_dirs()
+{
+    static std::vector<std::string> dirs;
+    return dirs;
+}
 
 inline std::string fe_scratch_dir(const char* tag)
 {
     char tmpl[256];
     snprintf(tmpl, sizeof tmpl, "/tmp/tsl_fe_%s_XXXXXX", tag);
     char* d = mkdtemp(tmpl);
-    return d ? std::string(d) + "/" : std::string("/tmp/");
+    if (!d) return std::string("/tmp/");
+    if (fe_scratch_dirs().empty()) {
+        atexit([] {
+            std::error_code ec;
+            for (const std::string& dir : fe_scratch_dirs()) std::filesystem::remove_all(dir, ec);
+        });
+    }
+    fe_scratch_dirs().push_back(d);
+    return std::string(d) + "/";
 }
 
 inline std::vector<uint8_t> fe_read_file(const std::string& path)

@@ -7,16 +7,29 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace {
 
 const std::string kGenerator = std::string(TSL_BINARY_DIR) + "/runtime/tsl_gen_dispatch_table";
 
+// A scratch directory, removed when the test process exits.
 std::string temp_dir() {
+    static std::vector<std::string> dirs;
     char tmpl[] = "/tmp/tsl_gen_test_XXXXXX";
     const char* d = mkdtemp(tmpl);
-    return d ? d : "/tmp";
+    if (!d) return "/tmp";
+    if (dirs.empty()) {
+        atexit([] {
+            std::error_code ec;
+            for (const std::string& dir : dirs) std::filesystem::remove_all(dir, ec);
+        });
+    }
+    dirs.push_back(d);
+    return d;
 }
 
 void write_file(const std::string& path, const std::string& text) {
