@@ -176,6 +176,10 @@ void sram_file_name(const char* rom_path, char* out, size_t out_size);
 size_t sram_load(const char* path, uint8_t* bytes, size_t size);
 // Writes the save RAM through a temporary file; 1 on success.
 int sram_write_file(const char* path, const uint8_t* bytes, size_t size);
+// Writes a temporary file beside path, syncs it and renames it over path. Returns 1 on
+// success, 0 when the temporary file did not open, -1 when writing failed (the old file
+// is then untouched and the temporary one removed).
+int frontend_write_replace(const char* path, const uint8_t* bytes, size_t size);
 // Start-up: enable the bookkeeping for the core's save RAM and load its file.
 void sram_startup(const char* rom_path);
 void runner_sram_flush(void);

@@ -37,7 +37,7 @@ size_t sram_load(const char* path, uint8_t* bytes, size_t size)
 // Writes a temporary file beside the target, syncs it and renames it over the target,
 // so that a crash or a full disk never leaves a half-written save file.
 // Returns 1 on success, 0 when the file did not open, -1 when writing failed.
-static int write_replace(const char* path, const uint8_t* bytes, size_t size)
+int frontend_write_replace(const char* path, const uint8_t* bytes, size_t size)
 {
     char tmp[600];
     if (snprintf(tmp, sizeof tmp, "%s.tmp", path) >= (int)sizeof tmp) return 0;
@@ -57,13 +57,13 @@ static int write_replace(const char* path, const uint8_t* bytes, size_t size)
 
 int sram_write_file(const char* path, const uint8_t* bytes, size_t size)
 {
-    return write_replace(path, bytes, size) == 1;
+    return frontend_write_replace(path, bytes, size) == 1;
 }
 
 void sram_flush_bytes(const uint8_t* bytes, size_t size)
 {
     if (!g_sram.enabled) return;
-    int r = write_replace(g_sram.path, bytes, size);
+    int r = frontend_write_replace(g_sram.path, bytes, size);
     if (r == 0) {
         fprintf(stderr, "[SRAM] flush failed to open %s\n", g_sram.path);
         return;

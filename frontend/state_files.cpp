@@ -34,21 +34,12 @@ int runner_save_state_file(const char* path)
 
     // Written beside the slot and renamed over it only when complete, so a failed save
     // never destroys the state that was there.
-    char tmp[600];
-    snprintf(tmp, sizeof tmp, "%s.tmp", full);
-    FILE* f = fopen(tmp, "wb");
-    if (!f) {
+    int written = frontend_write_replace(full, s_state_image, runner_state_file_size());
+    if (written == 0) {
         fprintf(stderr, "[SAVE] failed to open %s\n", full);
         return 0;
     }
-    size_t size = runner_state_file_size();
-    int ok = fwrite(s_state_image, 1, size, f) == size;
-    if (fflush(f) != 0) ok = 0;
-    if (ok && fsync(fileno(f)) != 0) ok = 0;
-    if (fclose(f) != 0) ok = 0;
-    if (ok && rename(tmp, full) != 0) ok = 0;
-    if (!ok) {
-        remove(tmp);
+    if (written < 0) {
         fprintf(stderr, "[SAVE] failed while writing %s\n", full);
         return 0;
     }
