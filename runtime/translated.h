@@ -1,13 +1,18 @@
 // Everything a translated 68000 routine uses: the register file under its short names,
-// the bus, the runtime calls for calls, returns and jumps, and the 68000 operations with
-// their exact condition codes. A routine reads as one line per 68000 instruction:
+// the bus, the addressing modes, the runtime calls for calls, returns and jumps, and the
+// 68000 operations with their exact condition codes. A routine reads as one line per
+// 68000 instruction: the operation, its cycle charge, and the instruction in standard
+// 68000 syntax, which the translation check reads (see the README's development notes):
 //
-//     D1 = read32(0xFFF636); flags_move_l(D1);       charge(16);
-//     tst_w(D1);                                      charge(4);
-//     if (!Z()) goto seeded;                          // BNE.S: 10 on both paths
+//     move_l(read32(RANDOM_SEED), D1);                charge(16);  // MOVE.L ($F636).w,D1
+//     tst_w(D1);                                      charge(4);   // TST.W D1
+//     charge(10); if (!Z()) goto seeded;                           // BNE.S seeded
+//     move_w_m(read16(pi_w(A1)), pi_w(A2));           charge(12);  // MOVE.W (A1)+,(A2)+
+//     JSR(0x0012A4, func_001D24, 18);                              // JSR ($1D24).w
+//     RTS();                                                       // RTS
 //
-// Every routine or piece is defined at the start of a line as
-//     uint32_t func_XXXXXX(uint32_t v) {
+// Every routine or entry is defined at the start of a line as
+//     uint32_t func_XXXXXX(uint32_t) {
 // (six upper-case hexadecimal digits, external linkage): the dispatch table is generated
 // at build time from exactly such definitions.
 //
@@ -68,14 +73,36 @@ inline uint32_t abs_w(uint32_t a) { return sext_w(a); }
 inline void set_b(uint32_t& r, uint32_t v) { r = (r & 0xFFFFFF00u) | (v & 0xFFu); }
 inline void set_w(uint32_t& r, uint32_t v) { r = (r & 0xFFFF0000u) | (v & 0xFFFFu); }
 
-// Stack pushes and pops on A7 (MOVE.x src,-(A7) / MOVE.x (A7)+,dst), no flags.
-// A byte push or pop moves A7 by 2 and keeps the byte in the high half of the word.
-inline void push_b(uint32_t v) { g_cpu.A[7] -= 2; write8(g_cpu.A[7], v); }
-inline uint32_t pop_b() { uint32_t v = read8(g_cpu.A[7]); g_cpu.A[7] += 2; return v; }
-inline void push_w(uint32_t v) { g_cpu.A[7] -= 2; write16(g_cpu.A[7], v); }
-inline void push_l(uint32_t v) { g_cpu.A[7] -= 4; write32(g_cpu.A[7], v); }
-inline uint32_t pop_w() { uint32_t v = read16(g_cpu.A[7]); g_cpu.A[7] += 2; return v; }
-inline uint32_t pop_l() { uint32_t v = read32(g_cpu.A[7]); g_cpu.A[7] += 4; return v; }
+// ---------------------------------------------------------------------------------------
+// Addressing modes. (An)+ and -(An) are the effective address of the operand with the
+// register stepped as the 68000 steps it: by the operand size, and by 2 for a byte on A7
+// (the stack stays word-aligned; the byte is the high half of the word).
+//
+//     move_b(read8(pi_b(A0)), D2);                    MOVE.B (A0)+,D2
+//     move_l_m(D1, pd_l(A7));                         MOVE.L D1,-(A7)
+//     move_w_m(read16(pi_w(A1)), pi_w(A2));           MOVE.W (A1)+,(A2)+
+//
+// The source operand is formed before the destination, as on the 68000; a register that
+// one operand steps is not read again by the other (the rare MOVE (An)+,(An)+ on one
+// register is written as two reads of the register in order: pi_w first, then the other).
+
+inline uint32_t step_b(const uint32_t& an) { return &an == &g_cpu.A[7] ? 2u : 1u; }
+inline uint32_t pi_b(uint32_t& an) { uint32_t a = an; an += step_b(an); return a; }
+inline uint32_t pi_w(uint32_t& an) { uint32_t a = an; an += 2; return a; }
+inline uint32_t pi_l(uint32_t& an) { uint32_t a = an; an += 4; return a; }
+inline uint32_t pd_b(uint32_t& an) { an -= step_b(an); return an; }
+inline uint32_t pd_w(uint32_t& an) { an -= 2; return an; }
+inline uint32_t pd_l(uint32_t& an) { an -= 4; return an; }
+
+// Pushes and pops on A7 without flags, for the runtime's own frames (PEA, LINK); translated
+// MOVEs to and from the stack use pd_x/pi_x so that they keep MOVE's flags.
+inline void push_l(uint32_t v) { write32(pd_l(g_cpu.A[7]), v); }
+inline uint32_t pop_l() { return read32(pi_l(g_cpu.A[7])); }
+// TRANSITION: the older pushes and pops, until every routine uses pd_x/pi_x.
+inline void push_b(uint32_t v) { write8(pd_b(g_cpu.A[7]), v); }
+inline uint32_t pop_b() { return read8(pi_b(g_cpu.A[7])); }
+inline void push_w(uint32_t v) { write16(pd_w(g_cpu.A[7]), v); }
+inline uint32_t pop_w() { return read16(pi_w(g_cpu.A[7])); }
 
 // LINK An,#d and UNLK An (named apart from the C library's link); PEA pushes an address.
 inline void link_frame(uint32_t& an, int32_t displacement) {
@@ -703,13 +730,20 @@ inline uint32_t recomp_rte() {
 // before the piece ends. A7 itself changes as the instruction says.
 inline void discard_return() { g_split_sp_popped += 1; }
 
-// One line per construct:
-//   JSR(0x0012A4, func_001D24, 18);     JSR/BSR to a known routine (return address, routine, cycles)
-//   JSR_ADDR(0x0012A4, D0, 16);         JSR through a register, jump table or code pointer
-//   JMP(0x001D30);                      jump to another routine or piece, after the branch's charge
-//   RTS();  RTE();
+// One line per construct (the return address is the address after the JSR or BSR):
+//   JSR(0x0012A4, func_001D24, 18);     JSR/BSR to a known routine (return address, routine, cycles);
+//                                       the routine is declared here, so a routine that
+//                                       does not exist is a link error
+//   JSR_ADDR(0x0012A4, D0, 16);         JSR through a register, a jump table, a code pointer,
+//                                       or to a known address whose routine is not built yet
+//   JMP(0x001D30);  JMP(A3);            every jump to another routine or entry, known or computed,
+//                                       after the instruction's charge on the same line
+//   FALL_THROUGH(0x0015D6);             the last instruction runs on into the routine or entry
+//                                       that starts right after it (no instruction, no charge)
+//   RTS();  RTE();                      charge 16 and 20 themselves
 #define JSR(ret, routine, cycles)                                              \
     do {                                                                       \
+        uint32_t routine(uint32_t);                                            \
         uint32_t jsr_result_;                                                  \
         if (recomp_jsr_func((ret), (routine), (cycles), &jsr_result_)) return jsr_result_; \
     } while (0)
@@ -720,5 +754,6 @@ inline void discard_return() { g_split_sp_popped += 1; }
     } while (0)
 #define BSR(ret, routine, cycles) JSR(ret, routine, cycles)
 #define JMP(target) return recomp_tail_call(target)
+#define FALL_THROUGH(address) return recomp_tail_call(address)
 #define RTS() return recomp_rts()
 #define RTE() return recomp_rte()
