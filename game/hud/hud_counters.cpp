@@ -141,7 +141,7 @@ uint32_t func_00DDCC(uint32_t v) {
 // Time over: the clock stops; player 1 dies unless already dying or in the bonus zone.
 uint32_t func_00DDCE(uint32_t v) {
     clr_b_m(HUD_TIMER_RUNNING);                     charge(16);  // CLR.B ($FE1E).w
-    movea_l(abs_w(PLAYER1_SLOT), A0);               charge(8);   // LEA ($B000).w,A0
+    movea_l(abs_w(PLAYER_1), A0);               charge(8);   // LEA ($B000).w,A0
     cmp_b(6, read8(A0 + 5));                        charge(16);  // CMPI.B #6,5(A0)
     charge(10); if (!C()) JMP(0x00DDEC);                         // BCC.S
     cmp_b(0x15, read8(ZONE_ACT));                   charge(16);  // CMPI.B #$15,($FE10).w

@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
+#include "runtime/game_ram.h"
+
 // ---- Work RAM: buffers and tables ----------------------------------------------------
-constexpr uint32_t WORK_RAM_START = 0xFF0000;
-constexpr uint32_t OBJECT_SLOTS = 0xFFB000;            // 110 object slots of 74 bytes
 constexpr uint32_t TILE_CODE_TABLE = 0xFFAA00;
 constexpr uint32_t SPRITE_PRIORITY_LISTS = 0xFFAC00;   // 8 display lists
 constexpr uint32_t DECOMP_BUFFER = 0xFFD000;           // $FFD000-$FFDFFF
@@ -26,13 +26,10 @@ constexpr uint32_t DMA_QUEUE = 0xFFFB00;               // 14-byte DMA entries
 constexpr uint32_t DMA_QUEUE_PTR = 0xFFFBFC;
 constexpr uint32_t PALETTE = 0xFFFC00;                 // $FFFC00-$FFFC7F
 constexpr uint32_t PALETTE_TARGET = 0xFFFC80;          // $FFFC80-$FFFCFF
-constexpr uint32_t STACK_TOP = 0xFFFE00;               // the game's and the handlers' stack top
 
 // ---- Work RAM: variables -------------------------------------------------------------
 constexpr uint32_t VSCROLL_LOWER_LATCH = 0xFFEE3A;
 constexpr uint32_t FADE_STEPS_LEFT = 0xFFEE50;
-constexpr uint32_t CAMERA_X = 0xFFEE78;
-constexpr uint32_t CAMERA_Y = 0xFFEE7C;
 constexpr uint32_t EVENT_SCRATCH_Q = 0xFFEEE8;
 constexpr uint32_t SPLIT_SPRITE_BANK = 0xFFEF3C;
 constexpr uint32_t SPLIT_SPRITE_SWAP = 0xFFEF3E;
@@ -42,11 +39,6 @@ constexpr uint32_t NO_SAVE_PLAYER_MODE = 0xFFEF4C;
 constexpr uint32_t SAVE_KEEP_SR = 0xFFEF56;            // word: non-zero, save-RAM access leaves SR alone
 constexpr uint32_t PAUSE_DISABLED = 0xFFEF72;          // word: non-zero, no pause
 
-constexpr uint32_t GAME_MODE = 0xFFF600;               // byte
-constexpr uint32_t JOY_HELD = 0xFFF604;                // pad 1, buttons held
-constexpr uint32_t JOY_PRESS = 0xFFF605;               // pad 1, newly pressed
-constexpr uint32_t JOY2_HELD = 0xFFF606;               // pad 2, buttons held
-constexpr uint32_t JOY2_PRESS = 0xFFF607;              // pad 2, newly pressed
 constexpr uint32_t VDP_REG1_CACHE = 0xFFF60E;          // word: register-1 command
 constexpr uint32_t SCREEN_TIMER = 0xFFF614;
 constexpr uint32_t VSCROLL_FACTOR = 0xFFF616;          // long: plane A (high), plane B (low)
@@ -57,7 +49,6 @@ constexpr uint32_t HINT_LINE = 0xFFF625;
 constexpr uint32_t FADE_FIRST = 0xFFF626;
 constexpr uint32_t FADE_COUNT = 0xFFF627;
 constexpr uint32_t LAG_FRAME_COUNT = 0xFFF628;
-constexpr uint32_t VINT_ROUTINE = 0xFFF62A;            // byte: the requested vertical-blank routine
 constexpr uint32_t HINT_PALETTE_PTR = 0xFFF62E;
 constexpr uint32_t PAL_CYCLE_FRAME_A = 0xFFF632;
 constexpr uint32_t PAL_CYCLE_DELAY_A = 0xFFF634;
@@ -88,11 +79,7 @@ constexpr uint32_t EVENT_COUNTER = 0xFFFA88;
 constexpr uint32_t WHITE_FADE_DELAY = 0xFFFACE;
 
 constexpr uint32_t LEVEL_FRAME = 0xFFFE05;
-constexpr uint32_t INTERNAL_FRAME = 0xFFFE0C;          // long, counted by the vertical-blank routine
-constexpr uint32_t ZONE_ACT = 0xFFFE10;                // word: zone (high byte), act (low byte)
-constexpr uint32_t LIVES = 0xFFFE12;                   // byte
 constexpr uint32_t PLAYER_SPECIAL_STATE = 0xFFFE19;
-constexpr uint32_t PLAYER_MODE = 0xFFFF08;
 constexpr uint32_t RAM_DECOMP_COUNT = 0xFFFF0E;
 constexpr uint32_t RAM_DECOMP_SAVED = 0xFFFF10;        // $FFFF10-$FFFF3D
 constexpr uint32_t RAM_DECOMP_DESCRIPTOR = 0xFFFF3E;
@@ -144,10 +131,7 @@ constexpr uint32_t EXTRA_TILE_QUEUE_PTR = 0xFFEF74;    // long: a second queue, 
 constexpr uint32_t PLANE_ROW_PITCH = 0xFFEEB0;         // word: name-table row bytes of the wide plane
 
 // ---- HUD counters ------------------------------------------------------------------------
-constexpr uint32_t SCORE = 0xFFFE26;                   // long: 0 to 999999
 constexpr uint32_t NEXT_EXTRA_LIFE_SCORE = 0xFFFFC0;   // long
-constexpr uint32_t RINGS = 0xFFFE20;                   // word
-constexpr uint32_t LEVEL_TIME = 0xFFFE22;              // long: 0, minutes, seconds, frames
 constexpr uint32_t LEVEL_TIME_MINUTES = 0xFFFE23;
 constexpr uint32_t LEVEL_TIME_SECONDS = 0xFFFE24;
 constexpr uint32_t LEVEL_TIME_FRAMES = 0xFFFE25;
@@ -159,7 +143,6 @@ constexpr uint32_t LEVEL_FLAG_FE1A = 0xFFFE1A;         // byte: set when the tim
 constexpr uint32_t EDIT_MODE = 0xFFFE08;               // word
 constexpr uint32_t EDIT_MODE_ENABLE = 0xFFFFDA;        // word
 constexpr uint32_t SPRITES_LEFT = 0xFFF62C;            // byte
-constexpr uint32_t PLAYER1_SLOT = 0xFFB000;            // object slot 0
 
 // ---- Vertical-blank VDP effects ------------------------------------------------------------
 constexpr uint32_t VDP_EFFECT_STATE = 0xFFEEA6;        // word: 0 or a multiple of 4 up to 28

@@ -211,7 +211,7 @@ TEST(HudClock, CountsDrawsAndRunsOut) {
         fixture_ram_write8(HUD_TIMER_RUNNING, c.timer);
         fixture_ram_write16(PAUSE_FLAG, c.pause);
         fixture_ram_write8(ZONE_ACT, c.zone);
-        fixture_ram_write8(PLAYER1_SLOT + 5, c.player_routine);
+        fixture_ram_write8(PLAYER_1 + 5, c.player_routine);
         fixture_ram_write8(HUD_LIVES_UPDATE, 1);   // not looked at on time over
         Calls calls = run(UPDATE);
         if (!c.time_over) calls.erase(std::remove(calls.begin(), calls.end(), DRAW_LIVES), calls.end());
@@ -222,8 +222,8 @@ TEST(HudClock, CountsDrawsAndRunsOut) {
         EXPECT_EQ(fixture_ram_read8(HUD_LIVES_UPDATE), c.time_over ? 1 : 0) << c.what;
         if (!c.calls.empty() && c.calls.back() == DEATH) {
             EXPECT_EQ(D0 & 0xFF, 0x35u) << c.what;   // the death sound
-            EXPECT_EQ(A0 & 0xFFFFFF, PLAYER1_SLOT) << c.what;
-            EXPECT_EQ(A2 & 0xFFFFFF, PLAYER1_SLOT) << c.what;
+            EXPECT_EQ(A0 & 0xFFFFFF, PLAYER_1) << c.what;
+            EXPECT_EQ(A2 & 0xFFFFFF, PLAYER_1) << c.what;
         }
     }
 }
@@ -341,7 +341,7 @@ TEST(HudKillPlayer, EditModeSparesThePlayer) {
     for (const Case& c : cases) {
         prepare();
         fixture_ram_write16(EDIT_MODE, c.edit_mode);
-        A0 = PLAYER1_SLOT;
+        A0 = PLAYER_1;
         D0 = 0;
         EXPECT_EQ(run(KILL_PLAYER), c.calls) << c.edit_mode;
         if (!c.edit_mode) EXPECT_EQ(D0, 0x35u);   // the death sound for the death routine

@@ -1,0 +1,73 @@
+// The game's common work-RAM names: game mode, pads, camera, zone and act, the frame
+// counter, the object slots and the object record's fields. Every layer uses them (the
+// translated routines, the runtime's game record, the frontend and the tooling), so this
+// header depends on nothing and changes rarely. Each game folder keeps the names of its
+// own subsystem in its own ram.h. Addresses are the 24-bit 68000 address of the first
+// byte; names are added, never renamed.
+#pragma once
+#include <cstdint>
+
+// ---- Work RAM ------------------------------------------------------------------------------
+constexpr uint32_t WORK_RAM_START = 0xFF0000;
+constexpr uint32_t STACK_TOP = 0xFFFE00;               // the game's and the handlers' stack top
+
+constexpr uint32_t GAME_MODE = 0xFFF600;               // byte; bit 7 set while a mode initialises
+constexpr uint32_t JOY_HELD = 0xFFF604;                // pad 1, buttons held
+constexpr uint32_t JOY_PRESS = 0xFFF605;               // pad 1, newly pressed
+constexpr uint32_t JOY2_HELD = 0xFFF606;               // pad 2, buttons held
+constexpr uint32_t JOY2_PRESS = 0xFFF607;              // pad 2, newly pressed
+constexpr uint32_t VINT_ROUTINE = 0xFFF62A;            // byte: the requested vertical-blank routine
+constexpr uint32_t CAMERA_X = 0xFFEE78;
+constexpr uint32_t CAMERA_Y = 0xFFEE7C;
+constexpr uint32_t INTERNAL_FRAME = 0xFFFE0C;          // long, counted by the vertical-blank routine
+constexpr uint32_t ZONE_ACT = 0xFFFE10;                // word: zone (high byte), act (low byte)
+constexpr uint32_t LIVES = 0xFFFE12;                   // byte
+constexpr uint32_t RINGS = 0xFFFE20;                   // word
+constexpr uint32_t LEVEL_TIME = 0xFFFE22;              // long: 0, minutes, seconds, frames
+constexpr uint32_t SCORE = 0xFFFE26;                   // long: 0 to 999999
+constexpr uint32_t PLAYER_MODE = 0xFFFF08;             // which characters play
+
+// ---- Object slots ----------------------------------------------------------------------------
+// 110 records of 74 bytes; a slot is referred to by the low word of its address, which sign
+// extension turns back into $FFB000-$FFCF82.
+constexpr uint32_t OBJECT_SLOTS = 0xFFB000;
+constexpr uint32_t OBJECT_SLOT_SIZE = 0x4A;
+constexpr uint32_t OBJECT_SLOT_COUNT = 110;
+constexpr uint32_t PLAYER_1 = 0xFFB000;                // slot 0: the lead character
+constexpr uint32_t PLAYER_2 = 0xFFB04A;                // slot 1: the second character or partner
+
+// Fields of an object record (offsets from the slot start).
+constexpr uint32_t OBJ_CODE = 0x00;                    // long: routine run each frame; 0 = free
+constexpr uint32_t OBJ_RENDER_FLAGS = 0x04;
+constexpr uint32_t OBJ_ROUTINE = 0x05;                 // even state number
+constexpr uint32_t OBJ_HEIGHT_PIXELS = 0x06;
+constexpr uint32_t OBJ_WIDTH_PIXELS = 0x07;
+constexpr uint32_t OBJ_PRIORITY = 0x08;                // word: display-list offset
+constexpr uint32_t OBJ_ART_TILE = 0x0A;                // word
+constexpr uint32_t OBJ_MAPPINGS = 0x0C;                // long
+constexpr uint32_t OBJ_X = 0x10;                       // long, 16.16
+constexpr uint32_t OBJ_Y = 0x14;                       // long, 16.16
+constexpr uint32_t OBJ_SUB_SPRITE_COUNT = 0x16;        // word, multi-sprite objects
+constexpr uint32_t OBJ_XVEL = 0x18;                    // word
+constexpr uint32_t OBJ_YVEL = 0x1A;                    // word
+constexpr uint32_t OBJ_GROUND_VEL = 0x1C;              // word
+constexpr uint32_t OBJ_Y_RADIUS = 0x1E;
+constexpr uint32_t OBJ_X_RADIUS = 0x1F;
+constexpr uint32_t OBJ_ANIM = 0x20;
+constexpr uint32_t OBJ_PREV_ANIM = 0x21;
+constexpr uint32_t OBJ_MAPPING_FRAME = 0x22;
+constexpr uint32_t OBJ_ANIM_FRAME = 0x23;
+constexpr uint32_t OBJ_ANIM_TIMER = 0x24;
+constexpr uint32_t OBJ_ANGLE = 0x26;
+constexpr uint32_t OBJ_COLLISION_FLAGS = 0x28;
+constexpr uint32_t OBJ_COLLISION_PROPERTY = 0x29;
+constexpr uint32_t OBJ_STATUS = 0x2A;
+constexpr uint32_t OBJ_STATUS_SECONDARY = 0x2B;
+constexpr uint32_t OBJ_SUBTYPE = 0x2C;
+constexpr uint32_t OBJ_TIMER = 0x2E;                   // word, framework objects
+constexpr uint32_t OBJ_OBJECT_CONTROL = 0x2E;          // byte, the characters
+constexpr uint32_t OBJ_SCRIPT_PTR = 0x30;              // long, framework objects
+constexpr uint32_t OBJ_CALLBACK = 0x34;                // long, framework objects
+constexpr uint32_t OBJ_CHAR_ID = 0x38;                 // byte, the characters: 0, 1 or 2
+constexpr uint32_t OBJ_PARENT = 0x46;                  // word, framework objects
+constexpr uint32_t OBJ_RESPAWN_ENTRY = 0x48;           // word
