@@ -57,7 +57,9 @@ TEST(PaletteCycling, DispatcherRunsTheEffectThenTheZoneRoutine) {
         EXPECT_EQ(fixture_ram_read8(LEVEL_OBJECT_FLAG_B) == 1, c.flag_flipped) << c.what;
         EXPECT_EQ(fixture_ram_read16(PALETTE + 0x44) == tag(0x00355C), c.cycled) << c.what;
         EXPECT_EQ(A7, a7) << c.what;
-        if (!c.cycled) EXPECT_EQ(D2, 0u) << c.what;
+        if (!c.cycled) {
+            EXPECT_EQ(D2, 0u) << c.what;
+        }
     }
 }
 

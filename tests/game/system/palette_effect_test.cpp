@@ -81,7 +81,9 @@ TEST(PaletteEffect, StatesAndTheirSteps) {
         EXPECT_EQ(shown, c.shown) << c.what;
         EXPECT_EQ(fixture_ram_read8(PAL_EFFECT_B), c.state_after) << c.what;
         EXPECT_EQ(fixture_ram_read16(PAL_EFFECT_FRAME), c.frame_after) << c.what;
-        if (c.state == 1) EXPECT_EQ(fixture_ram_read8(PLAYER_CONTROL_BYTE), c.state_after == 0xFF ? 0 : 0x55) << c.what;
+        if (c.state == 1) {
+            EXPECT_EQ(fixture_ram_read8(PLAYER_CONTROL_BYTE), c.state_after == 0xFF ? 0 : 0x55) << c.what;
+        }
         EXPECT_EQ(fixture_ram_read16(PALETTE_WATER + 4), 0) << c.what << ": no water, no water colours";
     }
 }
