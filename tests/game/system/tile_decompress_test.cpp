@@ -149,6 +149,22 @@ TEST(TileDecompress, CodeTableFillsTwoToTheEightMinusLengthEntries) {
     EXPECT_EQ(untouched, 256 - 128 - 1 - 32) << "the builder never clears the table";
 }
 
+TEST(TileDecompress, AnEntryNoDefinitionFilledGivesItsRepeatCountFromBitsFourToSeven) {
+    // One definition: code 0 (one bit) = eight 0 pixels, filling entries 0x00-0x7F. The
+    // stream starts with the bits 10, whose entries (0x80-0xBF) hold 0x0295 from before:
+    // length 2, repeat count 9 (bit 7 of the low byte set), pixel 5, so ten 5 pixels.
+    const uint8_t stream[] = {0x00, 0x01, 0x80, 0x71, 0x00, 0xFF, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00};
+    fixture_rom_reset(0x20000);
+    fixture_rom_poke_bytes(0x010000, stream, sizeof stream);
+    quiet_reset();
+    for (uint32_t e = 0x80; e < 0xC0; e++) fixture_ram_write16(TILE_CODE_TABLE + 2 * e, 0x0295);
+    A0 = 0x010000;
+    A4 = RAM_OUT;
+    fixture_call(0x0015CC);
+    const uint32_t rows[8] = {0x55555555, 0x55000000, 0, 0, 0, 0, 0, 0};
+    for (uint32_t r = 0; r < 8; r++) EXPECT_EQ(fixture_ram_read32(RAM_OUT + 4 * r), rows[r]) << "row " << r;
+}
+
 TEST(TileDecompress, VideoEntryWritesTheDataPortAndKeepsEveryRegister) {
     TileStream s = tile_encode(kCodes, pseudo_random_symbols(3, 120), 2, true);
     fixture_rom_reset(0x20000);
