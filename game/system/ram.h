@@ -130,16 +130,7 @@ constexpr uint32_t TILE_UPDATE_QUEUE = 0xFFF100;       // $FFF100-$FFF57F, entri
 constexpr uint32_t EXTRA_TILE_QUEUE_PTR = 0xFFEF74;    // long: a second queue, 0 = none
 constexpr uint32_t PLANE_ROW_PITCH = 0xFFEEB0;         // word: name-table row bytes of the wide plane
 
-// ---- HUD counters ------------------------------------------------------------------------
-constexpr uint32_t NEXT_EXTRA_LIFE_SCORE = 0xFFFFC0;   // long
-constexpr uint32_t LEVEL_TIME_MINUTES = 0xFFFE23;
-constexpr uint32_t LEVEL_TIME_SECONDS = 0xFFFE24;
-constexpr uint32_t LEVEL_TIME_FRAMES = 0xFFFE25;
-constexpr uint32_t HUD_LIVES_UPDATE = 0xFFFE1C;        // byte
-constexpr uint32_t HUD_RINGS_UPDATE = 0xFFFE1D;        // byte: bit 7 blanks the ring cells first
-constexpr uint32_t HUD_TIMER_RUNNING = 0xFFFE1E;       // byte: 0 stands, >0 runs, <0 draw now
-constexpr uint32_t HUD_SCORE_UPDATE = 0xFFFE1F;        // byte
-constexpr uint32_t LEVEL_FLAG_FE1A = 0xFFFE1A;         // byte: set when the time ran out
+// ---- Edit mode and the sprite count (read by the HUD update) ---------------------------
 constexpr uint32_t EDIT_MODE = 0xFFFE08;               // word
 constexpr uint32_t EDIT_MODE_ENABLE = 0xFFFFDA;        // word
 constexpr uint32_t SPRITES_LEFT = 0xFFF62C;            // byte

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/hud/ram.h"
 #include "tests/game/system/vblank_test_util.h"
 
 using namespace vbt;
@@ -145,7 +146,9 @@ TEST(HudUpdate, DrawsOnlyWhatIsFlagged) {
         EXPECT_EQ(fixture_ram_read8(HUD_LIVES_UPDATE), 0) << c.what;
         EXPECT_EQ(fixture_ram_read8(HUD_TIMER_RUNNING), c.timer ? 1 : 0) << c.what;
         EXPECT_EQ(A6, VDP_DATA) << c.what;
-        if (c.calls.empty()) EXPECT_EQ(vdp().access_addr, vdp_address) << c.what;
+        if (c.calls.empty()) {
+            EXPECT_EQ(vdp().access_addr, vdp_address) << c.what;
+        }
     }
 }
 
@@ -344,6 +347,8 @@ TEST(HudKillPlayer, EditModeSparesThePlayer) {
         A0 = PLAYER_1;
         D0 = 0;
         EXPECT_EQ(run(KILL_PLAYER), c.calls) << c.edit_mode;
-        if (!c.edit_mode) EXPECT_EQ(D0, 0x35u);   // the death sound for the death routine
+        if (!c.edit_mode) {
+            EXPECT_EQ(D0, 0x35u);   // the death sound for the death routine
+        }
     }
 }
