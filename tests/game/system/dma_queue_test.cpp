@@ -113,13 +113,13 @@ TEST(DmaQueue, CyclesOfAddAndRun) {
     // Published 68000 times, instruction by instruction. Add: MOVEA.L abs.w 16, CMPA.W #imm
     // 10, BEQ.S 8; then five register words (MOVE.W #imm,Dn 8 + MOVE.B 4 + MOVE.W Dn,(A1)+ 8
     // each) with LSR.W #8 22, LSR.L #1 10, LSR.L #8 24 twice, ANDI.B 8; the command long
-    // (ANDI.L 16, LSL.L #2 12, LSR.W #2 10, SWAP 4, ORI.L 16, MOVE.L 12); MOVE.L A1,abs.w 16,
+    // (ANDI.L #imm,Dn 14, LSL.L #2 12, LSR.W #2 10, SWAP 4, ORI.L 16, MOVE.L 12); MOVE.L A1,abs.w 16,
     // CMPA.W 10, BEQ.S 8, the terminator MOVE.W #0,(A1) 12 (not when full), RTS 16.
     // Run: LEA 12 + LEA 8, per entry MOVE.W 8, BEQ.S 8, MOVE.W 8, six MOVE.W (A1)+,(A5) 72,
     // CMPA.W 10, BNE.S 10; at the terminator MOVE.W 8 + BEQ.S 8; then MOVE.W #0 16,
     // MOVE.L #imm 24, RTS 16.
     const uint32_t add_full = 16 + 10 + 8 + 16;
-    const uint32_t add_body = 16 + 10 + 8 + 5 * 20 + 22 + 10 + 24 + 24 + 8 + 16 + 12 + 10 + 4 + 16 + 12 + 16 + 10 + 8 + 16;
+    const uint32_t add_body = 16 + 10 + 8 + 5 * 20 + 22 + 10 + 24 + 24 + 8 + 14 + 12 + 10 + 4 + 16 + 12 + 16 + 10 + 8 + 16;
     const uint32_t run_base = 12 + 8 + 16 + 24 + 16;
     const uint32_t run_entry = 8 + 8 + 8 + 72 + 10 + 10;
     const uint32_t run_end = 8 + 8;
