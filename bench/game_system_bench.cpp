@@ -8,11 +8,15 @@
 
 #include "core/voskodemu.h"
 #include "game/system/ram.h"
-#include "game/system/routines.h"
 #include "runtime/glue.h"
 #include "runtime/glue_state.h"
 #include "runtime/translated.h"
 #include "tests/support/fixture.h"
+
+// The routines called directly.
+uint32_t func_0010AE(uint32_t);
+uint32_t func_0010DE(uint32_t);
+uint32_t func_001FE4(uint32_t);
 
 namespace {
 
