@@ -36,6 +36,7 @@ no_life:
 // lives in that order. The clock pieces are entered with the flags of the timer test.
 static uint32_t counters_update(uint32_t entry) {
     switch (entry) {
+    case 0x00DD06: goto loc_00DD06;
     case 0x00DD36: goto loc_00DD36;
     case 0x00DD42: goto loc_00DD42;
     case 0x00DD56: goto loc_00DD56;
@@ -52,6 +53,7 @@ static uint32_t counters_update(uint32_t entry) {
     case 0x00DE7C: goto loc_00DE7C;
     case 0x00DE7E: goto loc_00DE7E;
     }
+loc_00DD06:
     movea_l(VDP_DATA, A6);                          charge(12);  // LEA ($C00000).l,A6
     tst_w(read16(SPLIT_SCREEN));                    charge(12);  // TST.W ($FFE8).w
     charge(10); if (!Z()) goto loc_00DE7E;                       // BNE.W loc_00DE7E

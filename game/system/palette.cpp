@@ -16,8 +16,10 @@ static constexpr uint32_t VINT_FADE = 0x12;       // the fades' vertical-blank r
 // the raise step, each after the vertical blank and with a step of the pattern-load queue.
 static uint32_t fade_in_black(uint32_t entry) {
     switch (entry) {
+    case 0x003AF0: goto loc_003AF0;
     case 0x003AFE: goto loc_003AFE;
     }
+loc_003AF0:
     move_w_m(0x003F, FADE_FIRST);                   charge(16);  // MOVE.W #$3F,($F626).w
     JSR(0x003AFA, func_003B80, 18);                              // BSR.W $003B80
     move_w(21, D4);                                 charge(8);   // MOVE.W #21,D4
@@ -36,10 +38,12 @@ uint32_t func_003AFE(uint32_t) { return fade_in_black(0x003AFE); }
 // has water.
 static uint32_t raise_step(uint32_t entry) {
     switch (entry) {
+    case 0x003B14: goto loc_003B14;
     case 0x003B2A: goto loc_003B2A;
     case 0x003B4C: goto loc_003B4C;
     case 0x003B52: goto loc_003B52;
     }
+loc_003B14:
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
     movea_l(abs_w(PALETTE), A0);                    charge(8);   // LEA ($FC00).w,A0
     movea_l(abs_w(PALETTE_TARGET), A1);             charge(8);   // LEA ($FC80).w,A1
@@ -74,10 +78,12 @@ uint32_t func_003B52(uint32_t) { return raise_step(0x003B52); }
 // target (as whole words), else green, else red.
 static uint32_t raise_colour(uint32_t entry) {
     switch (entry) {
+    case 0x003B54: goto loc_003B54;
     case 0x003B6A: goto loc_003B6A;
     case 0x003B78: goto loc_003B78;
     case 0x003B7C: goto loc_003B7C;
     }
+loc_003B54:
     move_w(read16(pi_w(A1)), D2);                   charge(8);   // MOVE.W (A1)+,D2
     move_w(read16(A0), D3);                         charge(8);   // MOVE.W (A0),D3
     cmp_w(D2, D3);                                  charge(4);   // CMP.W D2,D3
@@ -111,9 +117,11 @@ uint32_t func_003B7C(uint32_t) { return raise_colour(0x003B7C); }
 // water); the two white acts whiten it instead.
 static uint32_t prepare_fade_in(uint32_t entry) {
     switch (entry) {
+    case 0x003B80: goto loc_003B80;
     case 0x003BA6: goto loc_003BA6;
     case 0x003BB2: goto loc_003BB2;
     }
+loc_003B80:
     cmp_w(ACT_WHITE_A, read16(ZONE_ACT));           charge(16);  // CMPI.W #$D01,($FE10).w
     charge(12); if (Z()) JMP(0x003C62);                          // BEQ.W $003C62
     cmp_w(ACT_WHITE_B, read16(ZONE_ACT));           charge(16);  // CMPI.W #$1701,($FE10).w
@@ -141,9 +149,11 @@ uint32_t func_003BB2(uint32_t) { return prepare_fade_in(0x003BB2); }
 // the zone's palette cycling; negative means no palette work.
 static uint32_t palette_work(uint32_t entry) {
     switch (entry) {
+    case 0x003BB8: goto loc_003BB8;
     case 0x003BDC: goto loc_003BDC;
     case 0x003BE2: goto loc_003BE2;
     }
+loc_003BB8:
     tst_w(read16(FADE_STEPS_LEFT));                 charge(12);  // TST.W ($EE50).w
     charge(8); if (N()) goto loc_003BE2;                         // BMI.S loc_003BE2
     charge(8); if (Z()) goto loc_003BDC;                         // BEQ.S loc_003BDC
@@ -165,8 +175,10 @@ uint32_t func_003BE2(uint32_t) { return palette_work(0x003BE2); }
 // Fade out to black.
 static uint32_t fade_out_black(uint32_t entry) {
     switch (entry) {
+    case 0x003BE4: goto loc_003BE4;
     case 0x003BEE: goto loc_003BEE;
     }
+loc_003BE4:
     move_w_m(0x003F, FADE_FIRST);                   charge(16);  // MOVE.W #$3F,($F626).w
     move_w(21, D4);                                 charge(8);   // MOVE.W #21,D4
 loc_003BEE:
@@ -183,9 +195,11 @@ uint32_t func_003BEE(uint32_t) { return fade_out_black(0x003BEE); }
 // One step of the range toward black, in the palette and always in the water palette.
 static uint32_t darken_step(uint32_t entry) {
     switch (entry) {
+    case 0x003C04: goto loc_003C04;
     case 0x003C14: goto loc_003C14;
     case 0x003C2A: goto loc_003C2A;
     }
+loc_003C04:
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
     movea_l(abs_w(PALETTE), A0);                    charge(8);   // LEA ($FC00).w,A0
     move_b(read8(FADE_FIRST), D0);                  charge(12);  // MOVE.B ($F626).w,D0
@@ -211,10 +225,12 @@ uint32_t func_003C2A(uint32_t) { return darken_step(0x003C2A); }
 // Lower the colour at A0 toward black: red first, then green, then blue.
 static uint32_t darken_colour(uint32_t entry) {
     switch (entry) {
+    case 0x003C32: goto loc_003C32;
     case 0x003C42: goto loc_003C42;
     case 0x003C50: goto loc_003C50;
     case 0x003C5E: goto loc_003C5E;
     }
+loc_003C32:
     move_w(read16(A0), D2);                         charge(8);   // MOVE.W (A0),D2
     charge(8); if (Z()) goto loc_003C5E;                         // BEQ.S loc_003C5E
     move_w(D2, D1);                                 charge(4);   // MOVE.W D2,D1
@@ -247,8 +263,10 @@ uint32_t func_003C5E(uint32_t) { return darken_colour(0x003C5E); }
 // on its first call.
 static uint32_t white_fill(uint32_t entry) {
     switch (entry) {
+    case 0x003C62: goto loc_003C62;
     case 0x003C76: goto loc_003C76;
     }
+loc_003C62:
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
     movea_l(abs_w(PALETTE), A0);                    charge(8);   // LEA ($FC00).w,A0
     move_b(read8(FADE_FIRST), D0);                  charge(12);  // MOVE.B ($F626).w,D0
@@ -267,8 +285,10 @@ uint32_t func_003C76(uint32_t) { return white_fill(0x003C76); }
 // Fade in from white.
 static uint32_t fade_in_white(uint32_t entry) {
     switch (entry) {
+    case 0x003C82: goto loc_003C82;
     case 0x003C8E: goto loc_003C8E;
     }
+loc_003C82:
     move_w_m(0x003F, FADE_FIRST);                   charge(16);  // MOVE.W #$3F,($F626).w
     JSR(0x003C8A, func_003C62, 18);                              // BSR.S $003C62
     move_w(21, D4);                                 charge(8);   // MOVE.W #21,D4
@@ -287,10 +307,12 @@ uint32_t func_003C8E(uint32_t) { return fade_in_white(0x003C8E); }
 // toward palette_target (and the water palettes' when the level has water).
 static uint32_t white_fade_step(uint32_t entry) {
     switch (entry) {
+    case 0x003CA4: goto loc_003CA4;
     case 0x003CC6: goto loc_003CC6;
     case 0x003CE8: goto loc_003CE8;
     case 0x003CEE: goto loc_003CEE;
     }
+loc_003CA4:
     sub_w_m(1, WHITE_FADE_DELAY);                   charge(16);  // SUBQ.W #1,($FACE).w
     charge(10); if (!N()) goto loc_003CEE;                       // BPL.S loc_003CEE
     move_w_m(2, WHITE_FADE_DELAY);                  charge(16);  // MOVE.W #2,($FACE).w
@@ -328,10 +350,12 @@ uint32_t func_003CEE(uint32_t) { return white_fade_step(0x003CEE); }
 // the high byte, green and red in the low byte. No component rises.
 static uint32_t lower_colour(uint32_t entry) {
     switch (entry) {
+    case 0x003CF0: goto loc_003CF0;
     case 0x003D02: goto loc_003D02;
     case 0x003D1C: goto loc_003D1C;
     case 0x003D2A: goto loc_003D2A;
     }
+loc_003CF0:
     move_b(read8(pi_b(A1)), D2);                    charge(8);   // MOVE.B (A1)+,D2
     and_b(0x0E, D2);                                charge(8);   // ANDI.B #$E,D2
     move_b(read8(A0), D3);                          charge(8);   // MOVE.B (A0),D3
@@ -369,8 +393,10 @@ uint32_t func_003D2A(uint32_t) { return lower_colour(0x003D2A); }
 // Fade out to white.
 static uint32_t fade_out_white(uint32_t entry) {
     switch (entry) {
+    case 0x003D30: goto loc_003D30;
     case 0x003D3A: goto loc_003D3A;
     }
+loc_003D30:
     move_w_m(0x003F, FADE_FIRST);                   charge(16);  // MOVE.W #$3F,($F626).w
     move_w(21, D4);                                 charge(8);   // MOVE.W #21,D4
 loc_003D3A:
@@ -387,9 +413,11 @@ uint32_t func_003D3A(uint32_t) { return fade_out_white(0x003D3A); }
 // One step of the range toward white, in the palette and always in the water palette.
 static uint32_t whiten_step(uint32_t entry) {
     switch (entry) {
+    case 0x003D50: goto loc_003D50;
     case 0x003D60: goto loc_003D60;
     case 0x003D76: goto loc_003D76;
     }
+loc_003D50:
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
     movea_l(abs_w(PALETTE), A0);                    charge(8);   // LEA ($FC00).w,A0
     move_b(read8(FADE_FIRST), D0);                  charge(12);  // MOVE.B ($F626).w,D0
@@ -415,10 +443,12 @@ uint32_t func_003D76(uint32_t) { return whiten_step(0x003D76); }
 // Raise the colour at A0 toward white: red first, then green, then blue.
 static uint32_t whiten_colour(uint32_t entry) {
     switch (entry) {
+    case 0x003D7E: goto loc_003D7E;
     case 0x003D96: goto loc_003D96;
     case 0x003DA8: goto loc_003DA8;
     case 0x003DBA: goto loc_003DBA;
     }
+loc_003D7E:
     move_w(read16(A0), D2);                         charge(8);   // MOVE.W (A0),D2
     cmp_w(0x0EEE, D2);                              charge(8);   // CMPI.W #$EEE,D2
     charge(8); if (Z()) goto loc_003DBA;                         // BEQ.S loc_003DBA

@@ -35,9 +35,11 @@ uint32_t func_0021BC(uint32_t) {
 // flag the routine that follows runs instead.
 static uint32_t partner_zone_cycles(uint32_t entry) {
     switch (entry) {
+    case 0x0021BE: goto loc_0021BE;
     case 0x00220A: goto loc_00220A;
     case 0x00221C: goto loc_00221C;
     }
+loc_0021BE:
     tst_b(read8(PARTNER_FLAG));                     charge(12);  // TST.B ($F72E).w
     charge(10); if (!Z()) JMP(0x00221E);                         // BNE.S $00221E
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
@@ -72,10 +74,12 @@ uint32_t func_00221C(uint32_t) { return partner_zone_cycles(0x00221C); }
 // Two cycles every 10 frames.
 static uint32_t ten_frame_cycles(uint32_t entry) {
     switch (entry) {
+    case 0x00221E: goto loc_00221E;
     case 0x002240: goto loc_002240;
     case 0x002268: goto loc_002268;
     case 0x00227A: goto loc_00227A;
     }
+loc_00221E:
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
     charge(10); if (!N()) goto loc_00227A;                       // BPL.S loc_00227A
     move_w_m(9, PAL_CYCLE_DELAY_A);                 charge(16);  // MOVE.W #9,($F634).w
@@ -110,6 +114,7 @@ uint32_t func_00227A(uint32_t) { return ten_frame_cycles(0x00227A); }
 // Two cycles every 6 frames, the second by camera position; a third every 2 frames.
 static uint32_t camera_zone_cycles(uint32_t entry) {
     switch (entry) {
+    case 0x00227C: goto loc_00227C;
     case 0x0022BC: goto loc_0022BC;
     case 0x0022D0: goto loc_0022D0;
     case 0x0022F6: goto loc_0022F6;
@@ -117,6 +122,7 @@ static uint32_t camera_zone_cycles(uint32_t entry) {
     case 0x00232C: goto loc_00232C;
     case 0x002332: goto loc_002332;
     }
+loc_00227C:
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
     charge(10); if (!N()) goto loc_0022F6;                       // BPL.S loc_0022F6
     move_w_m(5, PAL_CYCLE_DELAY_A);                 charge(16);  // MOVE.W #5,($F634).w
@@ -176,10 +182,12 @@ uint32_t func_002332(uint32_t) { return camera_zone_cycles(0x002332); }
 // A boss routine also calls it.
 static uint32_t boss_zone_cycle(uint32_t entry) {
     switch (entry) {
+    case 0x002334: goto loc_002334;
     case 0x00234C: goto loc_00234C;
     case 0x002368: goto loc_002368;
     case 0x002380: goto loc_002380;
     }
+loc_002334:
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
     charge(10); if (!N()) goto loc_002380;                       // BPL.S loc_002380
     move_w_m(7, PAL_CYCLE_DELAY_A);                 charge(16);  // MOVE.W #7,($F634).w
@@ -216,12 +224,14 @@ uint32_t func_002382(uint32_t) {
 // Three cycles, each into the palette and the water palette; the second every frame.
 static uint32_t water_zone_cycles(uint32_t entry) {
     switch (entry) {
+    case 0x002384: goto loc_002384;
     case 0x0023AC: goto loc_0023AC;
     case 0x0023CA: goto loc_0023CA;
     case 0x0023E6: goto loc_0023E6;
     case 0x00242C: goto loc_00242C;
     case 0x00243E: goto loc_00243E;
     }
+loc_002384:
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
     charge(10); if (!N()) goto loc_0023CA;                       // BPL.S loc_0023CA
     move_w_m(3, PAL_CYCLE_DELAY_A);                 charge(16);  // MOVE.W #3,($F634).w
@@ -280,8 +290,10 @@ uint32_t func_00243E(uint32_t) { return water_zone_cycles(0x00243E); }
 // No colour: bit 0 of level_object_flag_b flips whenever the low byte of level_frame is 0.
 static uint32_t level_flag_flip(uint32_t entry) {
     switch (entry) {
+    case 0x002440: goto loc_002440;
     case 0x00244C: goto loc_00244C;
     }
+loc_002440:
     tst_b(read8(LEVEL_FRAME));                      charge(12);  // TST.B ($FE05).w
     charge(10); if (!Z()) goto loc_00244C;                       // BNE.S loc_00244C
     bchg_m(0, LEVEL_OBJECT_FLAG_B);                 charge(20);  // BCHG #0,($F7C1).w
@@ -295,6 +307,7 @@ uint32_t func_00244C(uint32_t) { return level_flag_flip(0x00244C); }
 // offsets advancing all the same.
 static uint32_t event_zone_cycles(uint32_t entry) {
     switch (entry) {
+    case 0x00244E: goto loc_00244E;
     case 0x002476: goto loc_002476;
     case 0x00247C: goto loc_00247C;
     case 0x0024A4: goto loc_0024A4;
@@ -304,6 +317,7 @@ static uint32_t event_zone_cycles(uint32_t entry) {
     case 0x002500: goto loc_002500;
     case 0x002506: goto loc_002506;
     }
+loc_00244E:
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
     charge(10); if (!N()) goto loc_00247C;                       // BPL.S loc_00247C
     move_w_m(5, PAL_CYCLE_DELAY_A);                 charge(16);  // MOVE.W #5,($F634).w
@@ -368,11 +382,13 @@ uint32_t func_002506(uint32_t) { return event_zone_cycles(0x002506); }
 // One cycle every 4 frames; the two entries differ only in their table.
 static uint32_t three_colour_cycle(uint32_t entry) {
     switch (entry) {
+    case 0x002508: goto loc_002508;
     case 0x002510: goto loc_002510;
     case 0x002516: goto loc_002516;
     case 0x002538: goto loc_002538;
     case 0x002544: goto loc_002544;
     }
+loc_002508:
     movea_l(0x0030B6, A0);                          charge(12);  // LEA ($0030B6).l,A0
     charge(10); goto loc_002516;                                 // BRA.S loc_002516
 loc_002510:
@@ -402,9 +418,11 @@ uint32_t func_002544(uint32_t) { return three_colour_cycle(0x002544); }
 // Set 0 of the staged zone's four-colour cycle, without stages.
 static uint32_t four_colour_cycle(uint32_t entry) {
     switch (entry) {
+    case 0x002546: goto loc_002546;
     case 0x00256E: goto loc_00256E;
     case 0x00257A: goto loc_00257A;
     }
+loc_002546:
     sub_w_m(1, PAL_CYCLE_DELAY_C);                  charge(16);  // SUBQ.W #1,($F65A).w
     charge(10); if (!N()) goto loc_00257A;                       // BPL.S loc_00257A
     move_w_m(5, PAL_CYCLE_DELAY_C);                 charge(16);  // MOVE.W #5,($F65A).w
@@ -431,6 +449,7 @@ uint32_t func_00257A(uint32_t) { return four_colour_cycle(0x00257A); }
 // set of the four-colour cycle, whose entry is written in the same frame.
 static uint32_t staged_zone_palette(uint32_t entry) {
     switch (entry) {
+    case 0x002598: goto loc_002598;
     case 0x0025C4: goto loc_0025C4;
     case 0x0025EC: goto loc_0025EC;
     case 0x0025FA: goto loc_0025FA;
@@ -441,6 +460,7 @@ static uint32_t staged_zone_palette(uint32_t entry) {
     case 0x00264E: goto loc_00264E;
     case 0x00266A: goto loc_00266A;
     }
+loc_002598:
     // Stage clock.
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
     charge(10); if (!N()) goto loc_0025C4;                       // BPL.S loc_0025C4
@@ -523,12 +543,14 @@ uint32_t func_00266A(uint32_t) { return staged_zone_palette(0x00266A); }
 // Three cycles: 16, 16 and 8 frames.
 static uint32_t sixteen_frame_cycles(uint32_t entry) {
     switch (entry) {
+    case 0x00266C: goto loc_00266C;
     case 0x00268E: goto loc_00268E;
     case 0x0026B6: goto loc_0026B6;
     case 0x0026C2: goto loc_0026C2;
     case 0x0026E4: goto loc_0026E4;
     case 0x0026F0: goto loc_0026F0;
     }
+loc_00266C:
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
     charge(10); if (!N()) goto loc_0026C2;                       // BPL.S loc_0026C2
     move_w_m(15, PAL_CYCLE_DELAY_A);                charge(16);  // MOVE.W #15,($F634).w
@@ -575,12 +597,14 @@ uint32_t func_0026F0(uint32_t) { return sixteen_frame_cycles(0x0026F0); }
 // As the routine before for its first two cycles; the third writes one long twice.
 static uint32_t doubled_long_cycles(uint32_t entry) {
     switch (entry) {
+    case 0x0026F2: goto loc_0026F2;
     case 0x002714: goto loc_002714;
     case 0x00273C: goto loc_00273C;
     case 0x002748: goto loc_002748;
     case 0x00276A: goto loc_00276A;
     case 0x00277C: goto loc_00277C;
     }
+loc_0026F2:
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
     charge(10); if (!N()) goto loc_002748;                       // BPL.S loc_002748
     move_w_m(15, PAL_CYCLE_DELAY_A);                charge(16);  // MOVE.W #15,($F634).w
@@ -628,6 +652,7 @@ uint32_t func_00277C(uint32_t) { return doubled_long_cycles(0x00277C); }
 // Three cycles: 16, 5 and 20 frames.
 static uint32_t three_delay_cycles(uint32_t entry) {
     switch (entry) {
+    case 0x00277E: goto loc_00277E;
     case 0x0027A0: goto loc_0027A0;
     case 0x0027B2: goto loc_0027B2;
     case 0x0027D4: goto loc_0027D4;
@@ -635,6 +660,7 @@ static uint32_t three_delay_cycles(uint32_t entry) {
     case 0x002804: goto loc_002804;
     case 0x002818: goto loc_002818;
     }
+loc_00277E:
     sub_w_m(1, PAL_CYCLE_DELAY_C);                  charge(16);  // SUBQ.W #1,($F65A).w
     charge(10); if (!N()) goto loc_0027B2;                       // BPL.S loc_0027B2
     move_w_m(15, PAL_CYCLE_DELAY_C);                charge(16);  // MOVE.W #15,($F65A).w
@@ -690,11 +716,13 @@ uint32_t func_002818(uint32_t) { return three_delay_cycles(0x002818); }
 // Two cycles: 8 and 18 frames.
 static uint32_t two_delay_cycles(uint32_t entry) {
     switch (entry) {
+    case 0x00281A: goto loc_00281A;
     case 0x002842: goto loc_002842;
     case 0x00284E: goto loc_00284E;
     case 0x002876: goto loc_002876;
     case 0x002882: goto loc_002882;
     }
+loc_00281A:
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
     charge(10); if (!N()) goto loc_00284E;                       // BPL.S loc_00284E
     move_w_m(7, PAL_CYCLE_DELAY_A);                 charge(16);  // MOVE.W #7,($F634).w
@@ -734,9 +762,11 @@ uint32_t func_002882(uint32_t) { return two_delay_cycles(0x002882); }
 // One cycle every 10 frames.
 static uint32_t ten_frame_cycle(uint32_t entry) {
     switch (entry) {
+    case 0x002884: goto loc_002884;
     case 0x0028AC: goto loc_0028AC;
     case 0x0028B8: goto loc_0028B8;
     }
+loc_002884:
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
     charge(10); if (!N()) goto loc_0028B8;                       // BPL.S loc_0028B8
     move_w_m(9, PAL_CYCLE_DELAY_A);                 charge(16);  // MOVE.W #9,($F634).w
@@ -760,11 +790,13 @@ uint32_t func_0028B8(uint32_t) { return ten_frame_cycle(0x0028B8); }
 // Two cycles: one colour (read 4 bytes into the entry) every 8 frames, two every 32.
 static uint32_t single_colour_cycles(uint32_t entry) {
     switch (entry) {
+    case 0x0028BA: goto loc_0028BA;
     case 0x0028E2: goto loc_0028E2;
     case 0x0028E8: goto loc_0028E8;
     case 0x002910: goto loc_002910;
     case 0x002916: goto loc_002916;
     }
+loc_0028BA:
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
     charge(10); if (!N()) goto loc_0028E8;                       // BPL.S loc_0028E8
     move_w_m(7, PAL_CYCLE_DELAY_A);                 charge(16);  // MOVE.W #7,($F634).w
@@ -800,11 +832,13 @@ uint32_t func_002916(uint32_t) { return single_colour_cycles(0x002916); }
 // Two cycles from the colour tables that the level start put into RAM.
 static uint32_t ram_table_cycles(uint32_t entry) {
     switch (entry) {
+    case 0x002918: goto loc_002918;
     case 0x00293C: goto loc_00293C;
     case 0x002952: goto loc_002952;
     case 0x002976: goto loc_002976;
     case 0x0029A6: goto loc_0029A6;
     }
+loc_002918:
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
     charge(10); if (!N()) goto loc_002952;                       // BPL.S loc_002952
     move_w_m(0, PAL_CYCLE_DELAY_A);                 charge(16);  // MOVE.W #0,($F634).w
@@ -857,6 +891,7 @@ uint32_t func_0029A6(uint32_t) { return ram_table_cycles(0x0029A6); }
 // nothing.
 static uint32_t mode_zone_cycles(uint32_t entry) {
     switch (entry) {
+    case 0x0029A8: goto loc_0029A8;
     case 0x0029D2: goto loc_0029D2;
     case 0x0029F0: goto loc_0029F0;
     case 0x0029F2: goto loc_0029F2;
@@ -864,6 +899,7 @@ static uint32_t mode_zone_cycles(uint32_t entry) {
     case 0x002A3C: goto loc_002A3C;
     case 0x002A4E: goto loc_002A4E;
     }
+loc_0029A8:
     tst_b(read8(PAL_CYCLE_MODE));                   charge(12);  // TST.B ($F650).w
     charge(8); if (N()) goto loc_0029F0;                         // BMI.S loc_0029F0
     charge(10); if (!Z()) goto loc_0029F2;                       // BNE.S loc_0029F2
@@ -921,11 +957,13 @@ uint32_t func_002A4E(uint32_t) { return mode_zone_cycles(0x002A4E); }
 // A cycle unless pal_cycle_mode is negative; a second one while it is positive.
 static uint32_t mode_gated_cycles(uint32_t entry) {
     switch (entry) {
+    case 0x002A50: goto loc_002A50;
     case 0x002A78: goto loc_002A78;
     case 0x002A8A: goto loc_002A8A;
     case 0x002AB2: goto loc_002AB2;
     case 0x002ABE: goto loc_002ABE;
     }
+loc_002A50:
     tst_b(read8(PAL_CYCLE_MODE));                   charge(12);  // TST.B ($F650).w
     charge(8); if (N()) goto loc_002ABE;                         // BMI.S loc_002ABE
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
@@ -967,9 +1005,11 @@ uint32_t func_002ABE(uint32_t) { return mode_gated_cycles(0x002ABE); }
 // One cycle every 8 frames, only while pal_cycle_mode is 0.
 static uint32_t mode_zero_cycle(uint32_t entry) {
     switch (entry) {
+    case 0x002AC0: goto loc_002AC0;
     case 0x002AE8: goto loc_002AE8;
     case 0x002AF4: goto loc_002AF4;
     }
+loc_002AC0:
     tst_b(read8(PAL_CYCLE_MODE));                   charge(12);  // TST.B ($F650).w
     charge(10); if (!Z()) goto loc_002AF4;                       // BNE.S loc_002AF4
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w

@@ -19,6 +19,7 @@ static constexpr uint32_t EFFECT_MODE3_BASE = 0x003AEA;
 // One frame of the effect, by its state byte.
 static uint32_t palette_effect(uint32_t entry) {
     switch (entry) {
+    case 0x003750: goto loc_003750;
     case 0x003792: goto loc_003792;
     case 0x0037B4: goto loc_0037B4;
     case 0x0037E0: goto loc_0037E0;
@@ -37,6 +38,7 @@ static uint32_t palette_effect(uint32_t entry) {
     case 0x00393C: goto loc_00393C;
     case 0x00396C: goto loc_00396C;
     }
+loc_003750:
     tst_b(read8(PAL_EFFECT_B));                     charge(12);  // TST.B ($F65F).w
     charge(8); if (Z()) goto rise_done;                          // BEQ.S rise_done
     charge(12); if (N()) goto loc_003854;                        // BMI.W loc_003854
