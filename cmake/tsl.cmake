@@ -20,7 +20,8 @@ endfunction()
 
 include(GoogleTest)
 
-# One test executable per folder of tests: every *_test.cpp in it.
+# One test executable per folder of tests: every *_test.cpp in it, linked with the
+# libraries it tests (and what they link themselves).
 #   tsl_folder_tests(NAME DIR LIBS...)
 function(tsl_folder_tests name dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -36,16 +37,6 @@ function(tsl_folder_tests name dir)
     TSL_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-endfunction()
-
-# The libraries of the system call one another in a cycle (the runtime calls the
-# core's bus, the core calls the runtime's game slice and the frontend's callbacks,
-# all of them call the tooling);
-# tsl_engine links them as one group.
-function(tsl_engine_target)
-  add_library(tsl_engine INTERFACE)
-  target_link_libraries(tsl_engine INTERFACE
-    "$<LINK_GROUP:RESCAN,tsl_frontend,tsl_runtime,vosk_core,core_vdp,core_z80,core_fm,core_psg,core_filter,core_io,core_cd,tsl_tools,tsl_game,tsl_dispatch>")
 endfunction()
 
 # The dispatch table: every translated routine (a line "uint32_t func_XXXXXX(" that is a
@@ -65,10 +56,10 @@ function(tsl_generate_dispatch_table out)
 endfunction()
 
 # A test executable whose tests define routines of their own gets its own table, linked
-# into the executable in place of the program's (tsl_dispatch is then not pulled from
-# its library). By default the table holds only the routines of the test folder, so the
-# tests may use any address (also the game's hook addresses) without meeting the game's
-# routines; WITH_GAME adds every routine of game/ and game2/.
+# into the executable (which then links no tsl_dispatch). By default the table holds only
+# the routines of the test folder, so the tests may use any address (also the game's hook
+# addresses) without meeting the game's routines; WITH_GAME adds every routine of game/
+# and game2/ (the executable must then link tsl_game).
 #   tsl_test_dispatch_table(TARGET DIR [WITH_GAME])
 function(tsl_test_dispatch_table target dir)
   cmake_parse_arguments(ARG "WITH_GAME" "" "" ${ARGN})

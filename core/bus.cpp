@@ -386,7 +386,8 @@ static void WriteVDPArea(SyncContext* context, uint32_t address, bool high, bool
         SyncZ80(state, context, time);
         SyncPSG(context, time);
         PSG_DoCommand(&state->psg, byte);
-        audio_event_push((uint32_t)time, 4, byte);
+        if (g_voskodemu_hooks.sound_write != nullptr)
+            g_voskodemu_hooks.sound_write((uint32_t)time, 4, byte);
         return;
     }
     if (address == 0xC00018) {
@@ -541,7 +542,8 @@ void Z80WriteCallbackWithCycle(SyncContext* context, uint16_t address, uint8_t v
             FM_DoData(&state->fm, value);
         else
             FM_DoAddress(&state->fm, (address >> 1) & 1, value);
-        audio_event_push((uint32_t)time, (uint8_t)(address & 3), value);
+        if (g_voskodemu_hooks.sound_write != nullptr)
+            g_voskodemu_hooks.sound_write((uint32_t)time, (uint8_t)(address & 3), value);
     } else if (address < 0x6100) {
         state->z80_bank = (uint16_t)((state->z80_bank >> 1) | ((value & 1) << 8));
     } else if (address < 0x7F00) {

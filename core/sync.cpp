@@ -37,6 +37,7 @@ static bool s_interleave_announced;
 VoskODEmu_WriteTraceFn g_mem_write_trace_fn;
 VoskODEmu_WriteTraceFn g_fm_write_trace_fn;
 VoskODEmu_SliceTraceFn g_m68k_slice_trace_fn;
+VoskODEmu_Hooks g_voskodemu_hooks;
 
 void Sync_Initialise(void)
 {
@@ -164,7 +165,8 @@ void Vosk68000_DoCycles(Vosk68000_State* slot, const Vosk68000_ReadWriteCallback
         return;
     state->m68k_held_by_dma = 0;
     state->z80_waiting_for_m68k_bus = 0;
-    glue_set_callbacks(callbacks);
+    if (g_voskodemu_hooks.m68k_bus != nullptr)
+        g_voskodemu_hooks.m68k_bus(callbacks);
     if (cycles == 0)
         return;
     if (!s_interleave_announced) {
@@ -174,7 +176,8 @@ void Vosk68000_DoCycles(Vosk68000_State* slot, const Vosk68000_ReadWriteCallback
     s_m68k_running = true;
     if (g_m68k_slice_trace_fn != nullptr)
         g_m68k_slice_trace_fn(context, cycles);
-    glue_run_game_chunk(cycles);
+    if (g_voskodemu_hooks.m68k_run != nullptr)
+        g_voskodemu_hooks.m68k_run(cycles);
     s_m68k_running = false;
 }
 
@@ -182,8 +185,8 @@ void Vosk68000_Interrupt(Vosk68000_State* slot, uint8_t level)
 {
     // Only the game's horizontal-blank service is driven from here; its vertical-blank
     // routine runs from the runtime's own cycle threshold.
-    if (slot == &g_voskodemu.m68k && level == 4)
-        glue_handle_interrupt(4);
+    if (slot == &g_voskodemu.m68k && level == 4 && g_voskodemu_hooks.m68k_interrupt != nullptr)
+        g_voskodemu_hooks.m68k_interrupt(4);
 }
 
 void Vosk68000_Reset(Vosk68000_State* slot, const Vosk68000_ReadWriteCallbacks* callbacks)
@@ -194,6 +197,12 @@ void Vosk68000_Reset(Vosk68000_State* slot, const Vosk68000_ReadWriteCallbacks* 
 void Vosk68000_SetErrorCallback(VoskODEmu_LogCallback callback)
 {
     // No interpreter, so no interpreter errors to report.
+}
+
+void VoskODEmu_SetLogCallback(VoskODEmu_LogCallback callback, void* user_data)
+{
+    SetLogCallback(callback, user_data);
+    Vosk68000_SetErrorCallback(callback);
 }
 
 void VDPDMATransferBeginCallback(void* user_data, unsigned int size)

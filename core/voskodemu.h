@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/log/log.h"
 #include "core/sync.h"
 #include "core/io/io.h"
 #include "core/vdp/vdp.h"
@@ -262,14 +263,10 @@ void VoskODEmu_SaveState(const VoskODEmu* state, uint8_t* image);
 void VoskODEmu_LoadState(VoskODEmu* state, const uint8_t* image);
 
 // ---------------------------------------------------------------------------
-// Core log
+// Core log (core/log/log.h: SetLogCallback, LogMessage, LogMessageV)
 
-typedef void (*VoskODEmu_LogCallback)(void* user_data, const char* format, va_list arguments);
-
+// Installs the log callback (null: no messages).
 void VoskODEmu_SetLogCallback(VoskODEmu_LogCallback callback, void* user_data);
-void SetLogCallback(VoskODEmu_LogCallback callback, void* user_data);
-void LogMessage(const char* format, ...);
-void LogMessageV(const char* format, va_list arguments);
 
 // ---------------------------------------------------------------------------
 // Synchronisation
@@ -364,12 +361,24 @@ typedef void (*VoskODEmu_SliceTraceFn)(SyncContext* context, uint32_t cycles);
 extern VoskODEmu_SliceTraceFn g_m68k_slice_trace_fn;
 
 // ---------------------------------------------------------------------------
-// Provided by the runtime.
+// Hooks: how the core reaches the program it runs in.
+//
+// The core calls nothing above itself. What runs in the main 68000's slot and who listens
+// to the sound chips are entries of this record, filled at start-up by the layers above:
+// the runtime puts its game fiber in the slot when it starts (glue_init), the frontend
+// installs its audio event ring. Every entry may be null, and a null entry does nothing:
+// no game runs in the slot, no interrupt is passed on, no sound write is reported.
+struct VoskODEmu_Hooks {
+    // The bus record that the slot was handed for its next budget.
+    void (*m68k_bus)(const Vosk68000_ReadWriteCallbacks* callbacks);
+    // A budget of 68000 cycles for the game.
+    void (*m68k_run)(uint32_t cycles);
+    // An interrupt raised on the main 68000 (only level 4 is passed on).
+    void (*m68k_interrupt)(int level);
+    // Every byte written to the sound chips: master cycles since the frame start, kind
+    // (0-3 the YM2612's ports, 4 the PSG) and the byte.
+    void (*sound_write)(uint32_t cycle, uint8_t kind, uint8_t value);
+};
 
-void glue_set_callbacks(const Vosk68000_ReadWriteCallbacks* callbacks);
-void glue_run_game_chunk(uint32_t cycles);
-void glue_handle_interrupt(int level);
-
-// Provided by the frontend's audio event ring: (master cycles since the frame start,
-// kind 0-3 YM2612 ports / 4 PSG, byte).
-void audio_event_push(uint32_t cycle, uint8_t kind, uint8_t value);
+// The one record; all entries null at load.
+extern VoskODEmu_Hooks g_voskodemu_hooks;

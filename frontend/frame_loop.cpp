@@ -4,6 +4,7 @@
 #include "core/voskodemu.h"
 #include "runtime/bus.h"
 #include "runtime/dispatch.h"
+#include "runtime/game_ram.h"
 #include "runtime/game_record.h"
 #include "runtime/glue.h"
 #include "tools/cmd_server.h"
@@ -178,11 +179,12 @@ static void write_framelog_line(void)
             s_frame, ram8(g_game_layout.game_mode_addr), ram8(v), ram16(0xFFF628), ram16(0xFFF700),
             ram16(0xFFF680), ram32(g_game_layout.frame_counter_addr), ram8(p), ram8(p + 1),
             ram16(p + 0x08), ram16(p + 0x0C), ram16(p + 0x10), ram16(p + 0x12), ram16(p + 0x14),
-            ram8(p + 0x24), ram8(0xFFF602), ram8(0xFFF603), ram8(0xFFF604), ram8(0xFFF605),
-            ram8(p + 0x22), ram8(v), g_rdb_current_func & 0xFFFFFF, ram8(0xFFB000 + 0x80),
-            ram8(0xFFB000 + 0xA4), ram16(0xFFB000 + 0x88), ram16(0xFFB000 + 0xB0), ram8(0xFFB000 + 0x9E),
-            ram8(0xFFB000 + 0x140), ram8(0xFFB000 + 0x164), ram8(0xFFB000 + 0x1C0), ram8(0xFFB000 + 0x1E4),
-            ram8(0xFFB000 + 0x180), ram8(0xFFB000 + 0x1A4), ram8(0xFFF623));
+            ram8(p + 0x24), ram8(CTRL_P1_HELD), ram8(CTRL_P1_PRESS), ram8(JOY_HELD), ram8(JOY_PRESS),
+            ram8(p + 0x22), ram8(v), g_rdb_current_func & 0xFFFFFF, ram8(OBJECT_SLOTS + 0x80),
+            ram8(OBJECT_SLOTS + 0xA4), ram16(OBJECT_SLOTS + 0x88), ram16(OBJECT_SLOTS + 0xB0),
+            ram8(OBJECT_SLOTS + 0x9E), ram8(OBJECT_SLOTS + 0x140), ram8(OBJECT_SLOTS + 0x164),
+            ram8(OBJECT_SLOTS + 0x1C0), ram8(OBJECT_SLOTS + 0x1E4), ram8(OBJECT_SLOTS + 0x180),
+            ram8(OBJECT_SLOTS + 0x1A4), ram8(0xFFF623));
     fflush(s_cfg.framelog);
 }
 
@@ -309,7 +311,7 @@ static int run_iteration(void)
 
     audio_obs_ingest_fm(g_fm_acc, g_fm_count);
     audio_obs_ingest_psg(g_psg_acc, g_psg_count);
-    audio_obs_tick_frame(g_frame_count, m68k_read32(0xFFFE0C), m68k_read8(0xFFF600));
+    audio_obs_tick_frame(g_frame_count, m68k_read32(INTERNAL_FRAME), m68k_read8(GAME_MODE));
     rdb_record_iterate();
 
     if (!debugger_park()) return 0;

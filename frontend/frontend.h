@@ -5,16 +5,15 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "runtime/paths.h"
+#include "tools/cmd_server.h"   // audio_stats
+
 // ---------------------------------------------------------------------------
 // Paths (paths.cpp)
 
-// The executable's directory, ending in a separator ("./" when it cannot be found).
-extern char g_exe_dir[512];
-// Sets g_exe_dir from the running executable (falls back to argv0's directory).
+// Sets g_exe_dir (runtime/paths.h) from the running executable (falls back to argv0's
+// directory, then to "./").
 void frontend_init_exe_dir(const char* argv0);
-// The executable's directory followed by name, in a shared 512-byte buffer that the
-// next call overwrites.
-const char* exe_relative(const char* name);
 // A path beginning with "/", "\\" or a drive letter and ":" is used unchanged; any other
 // (also an empty one) is taken in the executable's directory. Returns 0 when the result
 // does not fit in out.
@@ -256,15 +255,6 @@ void audio_clear_accumulators(int whole);
 // ---------------------------------------------------------------------------
 // Audio output (audio_out.cpp), WAV capture (wav.cpp), observation (audio_obs.cpp)
 
-struct audio_stats {
-    uint64_t last_fm_frames;
-    uint64_t last_psg_frames;
-    uint64_t total_fm_frames;
-    uint64_t total_psg_frames;
-    uint32_t total_flushes;
-    uint32_t dropped_flushes;
-};
-
 #define AUDIO_OUT_FRAMES 16384
 
 int audio_init(int rate);
@@ -318,6 +308,12 @@ int frontend_frame_loop(const frontend_loop_config* config);
 uint64_t frontend_pace_deadline(uint64_t previous_deadline, uint64_t frequency, double rate);
 // Whether a step screenshot is taken at frame index f.
 int frontend_step_screenshot_due(uint32_t f);
+// Runs the program on the dispatch table that the executable links (see main.cpp).
 int frontend_main(int argc, char** argv);
+// Fills the hook records of the layers below with the frontend's and the tooling's
+// services: the core's sound-write listener (the audio event ring), the runtime's crash
+// report, vertical-blank ring and end-of-frame report, and the command server's sound,
+// capture, state-file and screenshot services. Called first thing by frontend_main.
+void frontend_install_hooks(void);
 // Frees the core's cartridge words (the last step of the shutdown).
 void frontend_free_cartridge(void);

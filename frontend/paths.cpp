@@ -1,12 +1,10 @@
-// Where the program's own files live: the executable's directory and the path rule for
-// files named by scripts and the command server.
+// Where the program's own files live: finding the executable's directory at start-up
+// (g_exe_dir and exe_relative are the runtime's) and the path rule for files named by
+// scripts and the command server.
 #include "frontend/frontend.h"
 
 #include <cstring>
 #include <unistd.h>
-
-char g_exe_dir[512] = "./";
-static char s_path_scratch[512];
 
 // Cuts text after its last "/" or "\\"; returns 0 when it has neither.
 static int cut_after_separator(char* text)
@@ -36,12 +34,6 @@ void frontend_init_exe_dir(const char* argv0)
     if (!argv0) return;
     snprintf(buf, sizeof buf, "%s", argv0);
     if (cut_after_separator(buf)) memcpy(g_exe_dir, buf, sizeof buf);
-}
-
-const char* exe_relative(const char* name)
-{
-    snprintf(s_path_scratch, sizeof s_path_scratch, "%s%s", g_exe_dir, name ? name : "");
-    return s_path_scratch;
 }
 
 static int path_is_absolute(const char* p)

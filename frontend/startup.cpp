@@ -109,8 +109,24 @@ static void arm_memory_write_log(const char* spec)
         fprintf(stderr, "[MEM-WRITE-LOG] failed to arm (spec=%s)\n", spec);
 }
 
+void frontend_install_hooks(void)
+{
+    g_voskodemu_hooks.sound_write = audio_event_push;
+    g_glue_hooks.crash_report = crash_report_dump_persistent;
+    g_glue_hooks.vblank_fired = rdb_record_vbla_fire;
+    g_glue_hooks.frame_ended = audio_event_queue_reset;
+    g_cmd_server_hooks.audio_stats = audio_get_stats;
+    g_cmd_server_hooks.wav_start = audio_wav_start;
+    g_cmd_server_hooks.wav_stop = audio_wav_stop;
+    g_cmd_server_hooks.wav_active = audio_wav_active;
+    g_cmd_server_hooks.save_state = runner_save_state_file;
+    g_cmd_server_hooks.load_state = runner_load_state_file;
+    g_cmd_server_hooks.screenshot = runner_write_screenshot_file;
+}
+
 int frontend_main(int argc, char** argv)
 {
+    frontend_install_hooks();
     frontend_init_exe_dir(argc > 0 ? argv[0] : nullptr);
     const char* program = argc > 0 ? argv[0] : "tessaline";
     if (argc < 2) return usage(program);

@@ -3,16 +3,18 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frontend/frontend.h"
 #include "runtime/dispatch.h"
 #include "runtime/game_record.h"
 #include "runtime/glue.h"
 #include "runtime/glue_state.h"
+#include "runtime/paths.h"
 #include "runtime/translated.h"
-#include "tools/rdb.h"
 
 
 dispatch_frame* g_recomp_tail_frame;
+uint32_t g_rdb_current_func;
+const dispatch_entry* g_dispatch_table;
+uint32_t g_dispatch_count;
 
 uint32_t g_miss_count_any;
 uint32_t g_miss_last_addr;
@@ -44,12 +46,15 @@ recomp_func recomp_lookup_linear_in(const dispatch_entry* table, uint32_t count,
     return nullptr;
 }
 
-recomp_func recomp_lookup(uint32_t addr) {
-    return recomp_lookup_in(game_dispatch_table(), game_dispatch_table_size(), addr);
+void recomp_set_dispatch_table(const dispatch_entry* table, uint32_t count) {
+    g_dispatch_table = table;
+    g_dispatch_count = table ? count : 0;
 }
 
+recomp_func recomp_lookup(uint32_t addr) { return recomp_lookup_in(g_dispatch_table, g_dispatch_count, addr); }
+
 recomp_func recomp_lookup_linear(uint32_t addr) {
-    return recomp_lookup_linear_in(game_dispatch_table(), game_dispatch_table_size(), addr);
+    return recomp_lookup_linear_in(g_dispatch_table, g_dispatch_count, addr);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -101,7 +106,7 @@ uint32_t recomp_drain_tailcalls(dispatch_frame* frame) {
         frame->pending = 0;
         uint32_t a = recomp_resolve_ram_trampoline(target);
         recomp_func f = nullptr;
-        if (a == 0) f = game_dispatch_table()[0].addr == 0 ? game_dispatch_table()[0].func : nullptr;
+        if (a == 0) f = g_dispatch_table && g_dispatch_table[0].addr == 0 ? g_dispatch_table[0].func : nullptr;
         else f = recomp_lookup(a);
         if (f) {
             result = f(a);
@@ -174,8 +179,8 @@ static void append_line(const char* name, const char* fmt, uint32_t a, uint32_t 
 
 // Last entry at or below a; -1 when none.
 static int32_t last_entry_at_or_below(uint32_t a) {
-    const dispatch_entry* t = game_dispatch_table();
-    int32_t lo = 0, hi = (int32_t)game_dispatch_table_size() - 1, found = -1;
+    const dispatch_entry* t = g_dispatch_table;
+    int32_t lo = 0, hi = (int32_t)g_dispatch_count - 1, found = -1;
     while (lo <= hi) {
         int32_t mid = lo + (hi - lo) / 2;
         if (t[mid].addr <= a) {
@@ -197,7 +202,7 @@ void quenmar_log_dispatch_miss(uint32_t a) {
     if (a >= rom_size) return;
 
     int32_t i = last_entry_at_or_below(a);
-    if (i >= 0 && game_dispatch_table()[i].addr < a && glue_rom_word(a) != 0x6000u) {
+    if (i >= 0 && g_dispatch_table[i].addr < a && glue_rom_word(a) != 0x6000u) {
         if (in_list(g_miss_unique_addrs, g_miss_unique_count, a)) return;
         if (g_miss_unique_count < MISS_UNIQUE_MAX) g_miss_unique_addrs[g_miss_unique_count++] = a;
         uint32_t in_func = g_rdb_current_func;

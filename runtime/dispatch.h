@@ -22,10 +22,23 @@ struct dispatch_frame {
 // The innermost frame; null outside any dispatch.
 extern dispatch_frame* g_recomp_tail_frame;
 
-// The dispatch table generated from the translated routines (see game/CMakeLists.txt).
+// 68000 address of the routine that translated code last reported through its block
+// hooks (read by the crash reports and the debugger); the translated routines of this
+// program report none, so it stays 0.
+extern uint32_t g_rdb_current_func;
+
+// The dispatch table generated from the translated routines at build time (see
+// game/CMakeLists.txt), linked into the program; a test executable may carry its own.
 const dispatch_entry* game_dispatch_table();
 uint32_t game_dispatch_table_size();            // entries before the terminator
 uint32_t game_dispatch_table_addr(uint32_t i);  // address of entry i, 0 past the end
+
+// The table the runtime dispatches through, handed over at start-up (the program's
+// generated table; in tests the fixture's or a test's own). `count` entries before the
+// {0, null} terminator. No table (null, the state at load) makes every lookup a miss.
+void recomp_set_dispatch_table(const dispatch_entry* table, uint32_t count);
+extern const dispatch_entry* g_dispatch_table;
+extern uint32_t g_dispatch_count;
 
 // Translated routine at exactly this address, or null (binary search of the table).
 recomp_func recomp_lookup(uint32_t addr);

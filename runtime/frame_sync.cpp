@@ -5,15 +5,12 @@
 #include <cstring>
 
 #include "core/voskodemu.h"
-#include "frontend/frontend.h"
 #include "runtime/bus.h"
 #include "runtime/dispatch.h"
 #include "runtime/game_record.h"
 #include "runtime/glue.h"
 #include "runtime/glue_state.h"
 #include "runtime/translated.h"
-#include "tools/crash_report.h"
-#include "tools/rdb.h"
 
 
 int32_t g_pacing_mode = PACING_FIBER;
@@ -118,7 +115,7 @@ void fire_vblank_handler_once(void) {
                 (unsigned long long)g_frame_count, (unsigned long long)g_cvblank_fires_total);
     }
     int masked = interrupt_mask() >= 6;
-    rdb_record_vbla_fire(g_cycle_accumulator, g_frame_count, (uint8_t)masked);
+    if (g_glue_hooks.vblank_fired) g_glue_hooks.vblank_fired(g_cycle_accumulator, g_frame_count, (uint8_t)masked);
     if (masked) return;
 
     handler_save save;
@@ -163,7 +160,7 @@ uint32_t glue_check_vblank(uint32_t value) {
         char text[160];
         snprintf(text, sizeof text, "instruction watchdog: %llu native insns without yielding (func=$%06X)",
                  (unsigned long long)run, g_rdb_current_func & 0xFFFFFFu);
-        crash_report_dump_persistent(text, &g_cpu, 0, 0, g_frame_count);
+        glue_report_crash(text, 0, 0);
         glue_fatal_exit();
     }
     if (s_glue.in_interrupt) return value;
@@ -269,6 +266,6 @@ void glue_end_of_wall_frame(void) {
     s_snap_bus = g_bus_access_total;
     s_glue.vblank_fired = 0;
     s_glue.vblank_serviced = 0;
-    audio_event_queue_reset();
+    if (g_glue_hooks.frame_ended) g_glue_hooks.frame_ended();
     g_audio_cycle_counter = 0;
 }

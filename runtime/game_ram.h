@@ -12,6 +12,8 @@ constexpr uint32_t WORK_RAM_START = 0xFF0000;
 constexpr uint32_t STACK_TOP = 0xFFFE00;               // the game's and the handlers' stack top
 
 constexpr uint32_t GAME_MODE = 0xFFF600;               // byte; bit 7 set while a mode initialises
+constexpr uint32_t CTRL_P1_HELD = 0xFFF602;            // pad 1 as the lead character reads it, held
+constexpr uint32_t CTRL_P1_PRESS = 0xFFF603;           // the same, newly pressed
 constexpr uint32_t JOY_HELD = 0xFFF604;                // pad 1, buttons held
 constexpr uint32_t JOY_PRESS = 0xFFF605;               // pad 1, newly pressed
 constexpr uint32_t JOY2_HELD = 0xFFF606;               // pad 2, buttons held

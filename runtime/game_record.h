@@ -1,14 +1,10 @@
 // The two game-specific records through which the runtime is told about the game: the
-// game record (title, hooks, restart and dispatcher addresses, tooling hooks) and the
-// layout of the game's work RAM that the runtime and the tooling rely on.
+// game record (title, hooks, restart and dispatcher addresses) and the layout of the
+// game's work RAM that the runtime and the tooling rely on. The game's own commands of
+// the command server and its frame record are the tooling's (tools/cmd_server.h,
+// tools/frame_history.h).
 #pragma once
 #include <cstdint>
-
-// A game-specific command of the command server: name and handler (request id, request line).
-struct game_command {
-    const char* name;
-    void (*handler)(int id, const char* line);
-};
 
 struct game_spec {
     const char* title;                    // window title; null: "Pellix the Drummock"
@@ -20,9 +16,6 @@ struct game_spec {
     uint32_t restart_address;             // 0: none
     uint32_t dispatcher_address;          // where a restarted fiber continues
     void (*after_wait_hook)(void);        // after the wait for vertical blank; null: none
-    void (*frame_record_hook)(uint8_t* game_area);  // fills 256 bytes of a frame record
-    const game_command* commands;
-    uint32_t command_count;
 };
 
 struct game_layout {
@@ -46,7 +39,3 @@ extern const game_layout g_game_layout;
 void tsl_call_entry_point(void);
 void tsl_call_vblank(void);
 void tsl_call_hblank(void);
-
-// Provided by the tooling: the frame-record hook and the game command table.
-void tsl_fill_frame_record(uint8_t* game_area);
-extern const game_command tsl_commands[];

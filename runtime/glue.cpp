@@ -11,9 +11,9 @@
 #include "runtime/glue.h"
 #include "runtime/glue_state.h"
 #include "runtime/translated.h"
-#include "tools/crash_report.h"
 
 glue_state s_glue;
+glue_hooks g_glue_hooks;
 uint8_t g_rom[GLUE_ROM_MAX];
 uint32_t g_rom_size;
 int32_t g_step2_active;
@@ -43,6 +43,15 @@ uint8_t glue_work_ram_byte(uint32_t address) {
     return (address & 1) ? (uint8_t)w : (uint8_t)(w >> 8);
 }
 
+void glue_report_crash(const char* reason, uint32_t last_addr, int is_write) {
+    if (g_glue_hooks.crash_report) {
+        g_glue_hooks.crash_report(reason, &g_cpu, last_addr, is_write, g_frame_count);
+        return;
+    }
+    fprintf(stderr, "[crash] frame=%llu reason: %s\n", (unsigned long long)g_frame_count, reason);
+    fflush(stderr);
+}
+
 void glue_fatal_exit(void) {
     fflush(stdout);
     fflush(stderr);
@@ -68,6 +77,10 @@ static bool create_game_fiber(void) {
 void glue_init(VoskODEmu* core, const uint8_t* rom, uint32_t size) {
     s_glue.core = core;
     setup_bus_context(core);
+    // The game runs in the core's 68000 slot.
+    g_voskodemu_hooks.m68k_bus = glue_set_callbacks;
+    g_voskodemu_hooks.m68k_run = glue_run_game_chunk;
+    g_voskodemu_hooks.m68k_interrupt = glue_handle_interrupt;
     if (rom && size) {
         uint32_t n = size < (uint32_t)GLUE_ROM_MAX ? size : (uint32_t)GLUE_ROM_MAX;
         memcpy(g_rom, rom, n);
@@ -195,7 +208,7 @@ void game_stack_note(const char* reason, const void* position) {
         char text[160];
         snprintf(text, sizeof text, "game fiber stack runaway: %zu bytes used at %s", used, reason);
         const bus_access_entry& last = bus_access_ring[(g_bus_ring_pos + BUS_RING_SIZE - 1) % BUS_RING_SIZE];
-        crash_report_dump_persistent(text, &g_cpu, last.address, last.kind >= BUS_W8, g_frame_count);
+        glue_report_crash(text, last.address, last.kind >= BUS_W8);
         glue_fatal_exit();
     }
 }

@@ -6,6 +6,24 @@
 
 struct VoskODEmu;
 struct Vosk68000_ReadWriteCallbacks;
+struct m68k_register_file;
+
+// The runtime's reports to the layers above it: the report of a fatal stop, each
+// vertical-blank service as it is decided, and the end of every host frame. Filled at
+// start-up by the program (the tooling's crash report and debugger ring, the frontend's
+// audio event ring); a test fills what it looks at. Every entry may be null: a fatal stop
+// then prints only its reason on stderr (no crash report, no crash log), and the other
+// reports go nowhere.
+struct glue_hooks {
+    // Writes the crash report of a fatal stop; the runtime ends the program after it.
+    void (*crash_report)(const char* reason, const m68k_register_file* regs, uint32_t last_addr, int is_write,
+                         uint64_t frame);
+    // A vertical-blank service is due: the accumulator, g_frame_count, 1 when SR's mask skips it.
+    void (*vblank_fired)(uint32_t accumulator, uint64_t frame, uint8_t masked);
+    // The host frame has ended (glue_end_of_wall_frame): the frame's sound events are spent.
+    void (*frame_ended)(void);
+};
+extern glue_hooks g_glue_hooks;
 
 // The runtime's copy of the ROM image in file byte order (big-endian), at most 4 MiB.
 enum { GLUE_ROM_MAX = 4 * 1024 * 1024 };
@@ -13,7 +31,8 @@ extern uint8_t g_rom[GLUE_ROM_MAX];
 extern uint32_t g_rom_size;
 extern int32_t g_step2_active;
 
-// Start and end.
+// Start and end. glue_init copies the image, creates the game fiber and puts it in the
+// core's 68000 slot (the slot's entries of g_voskodemu_hooks).
 void glue_init(VoskODEmu* core, const uint8_t* rom, uint32_t size);
 void glue_shutdown(void);
 void glue_restart_game_fiber(uint32_t address);

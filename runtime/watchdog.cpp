@@ -7,7 +7,6 @@
 #include "runtime/cpu.h"
 #include "runtime/glue.h"
 #include "runtime/glue_state.h"
-#include "tools/crash_report.h"
 
 static const uint32_t BUS_WATCHDOG_LIMIT = 10000000;
 
@@ -21,7 +20,7 @@ void watchdog_check(uint32_t address, int is_write) {
     if (s_glue.bus_watchdog_count < BUS_WATCHDOG_LIMIT) return;
     char text[96];
     snprintf(text, sizeof text, "watchdog: %u bus accesses without yield", BUS_WATCHDOG_LIMIT);
-    crash_report_dump_persistent(text, &g_cpu, address, is_write, g_frame_count);
+    glue_report_crash(text, address, is_write);
     uint64_t total = g_bus_access_total;
     uint32_t n = total < BUS_RING_SIZE ? (uint32_t)total : (uint32_t)BUS_RING_SIZE;
     fprintf(stderr, "\n  Bus ring (last %u of %llu accesses):\n", n, (unsigned long long)total);

@@ -14,13 +14,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "frontend/frontend.h"
 #include "runtime/cpu.h"
 #include "runtime/dispatch.h"
-#include "runtime/game_record.h"
+#include "runtime/paths.h"
 #include "tools/frame_history.h"
 #include "tools/tool_commands.h"
 #include "tools/work_ram.h"
+
+cmd_server_hooks g_cmd_server_hooks;
 
 static int s_listen_fd = -1;
 static int s_client_fd = -1;
@@ -503,9 +504,9 @@ static void cmd_dispatch(const char* line) {
     }
     name[n] = '\0';
 
-    for (uint32_t i = 0; g_game_spec.commands && i < g_game_spec.command_count; i++) {
-        if (strcmp(name, g_game_spec.commands[i].name) == 0) {
-            g_game_spec.commands[i].handler(id, line);
+    for (uint32_t i = 0; i < tsl_command_count; i++) {
+        if (strcmp(name, tsl_commands[i].name) == 0) {
+            tsl_commands[i].handler(id, line);
             s_line = "";
             return;
         }

@@ -5,6 +5,42 @@
 #include <cstddef>
 #include <cstdint>
 
+// The sound statistics of the "audio_stats" reply (kept by the frontend's audio output).
+struct audio_stats {
+    uint64_t last_fm_frames;
+    uint64_t last_psg_frames;
+    uint64_t total_fm_frames;
+    uint64_t total_psg_frames;
+    uint32_t total_flushes;
+    uint32_t dropped_flushes;
+};
+
+// The program's services behind some commands: sound statistics, the WAV capture, state
+// files and screenshots (paths as the request gives them, resolved by the service).
+// Filled by the frontend at start-up; a test fills what it looks at. Every entry may be
+// null, and a null entry answers as a service that does nothing: statistics all 0, no
+// capture running, and a capture, state file or screenshot that fails.
+struct cmd_server_hooks {
+    void (*audio_stats)(audio_stats* out);
+    int (*wav_start)(const char* path);    // 0 when the capture runs
+    void (*wav_stop)(void);
+    int (*wav_active)(void);               // 1 while a capture runs
+    int (*save_state)(const char* path);   // 1 on success
+    int (*load_state)(const char* path);   // 1 on success
+    int (*screenshot)(const char* path);   // 1 on success
+};
+extern cmd_server_hooks g_cmd_server_hooks;
+
+// A game-specific command: name and handler (request id, request line).
+struct game_command {
+    const char* name;
+    void (*handler)(int id, const char* line);
+};
+
+// The game's own commands, searched before the built-in ones (tools/game_commands.cpp).
+extern const game_command tsl_commands[];
+extern const uint32_t tsl_command_count;
+
 // What one poll hands to the frame loop.
 struct cmd_poll_result {
     bool quit;           // a "quit" ran in this poll

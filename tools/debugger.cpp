@@ -3,6 +3,7 @@
 // continue command resumes it. The hooks run on the game fiber inside translated code
 // that reports its blocks and instructions; everything else runs on the host fiber.
 #include "runtime/cpu.h"
+#include "runtime/game_ram.h"
 #include "runtime/glue.h"
 #include "tools/rdb.h"
 
@@ -23,7 +24,7 @@ static uint32_t s_rdb_insn_breaks[RDB_MAX_INSN_BREAKS];
 static int32_t s_rdb_insn_break_count = 0;
 static uint32_t s_rdb_parked_pc = 0;
 
-int32_t rdb_stack_depth(uint32_t a7) { return static_cast<int32_t>(0xFFFE00u - a7) / 4; }
+int32_t rdb_stack_depth(uint32_t a7) { return static_cast<int32_t>(STACK_TOP - a7) / 4; }
 
 // Holds the game fiber until the host resumes it.
 static void rdb_park(uint32_t address) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "runtime/cpu.h"
+#include "runtime/game_ram.h"
 #include "tools/cmd_server.h"
 #include "tools/rdb.h"
 #include "tools/tool_commands.h"
@@ -257,7 +258,7 @@ void handle_rdb_get_state(int id) {
             buf[at++] = digits[v & 15];
         }
         at += static_cast<size_t>(snprintf(buf + at, size - at, "\",\"ram_lo\":\"0x%06X\",\"ram_hi\":\"0x%06X\"",
-                                           lo + 0xFF0000, hi + 0xFF0000));
+                                           lo + WORK_RAM_START, hi + WORK_RAM_START));
     }
     snprintf(buf + at, size - at, "}");
     send_response(buf);

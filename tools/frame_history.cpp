@@ -6,7 +6,7 @@
 
 #include "core/voskodemu.h"
 #include "runtime/cpu.h"
-#include "runtime/game_record.h"
+#include "runtime/game_ram.h"
 #include "tools/work_ram.h"
 
 static frame_history_record s_frame_history[FRAME_HISTORY_SIZE];
@@ -146,24 +146,24 @@ static void put_le32(uint8_t* p, uint32_t v) {
 }
 
 void tsl_fill_frame_record(uint8_t* game_area) {
-    enum : uint32_t { SLOT0 = 0xB000 };
+    const uint32_t slot0 = PLAYER_1 & 0xFFFF;
     memset(game_area, 0, 32);
     put_le32(game_area + 0, FRAME_GAME_RECORD_VERSION);
-    game_area[4] = work_ram_byte(0xF600);   // game_mode
-    game_area[5] = work_ram_byte(0xF62A);   // vint_routine
-    game_area[6] = work_ram_byte(0xF604);   // joy_held
-    game_area[7] = work_ram_byte(0xF605);   // joy_press
-    put_le16(game_area + 8, work_ram_word(0xEE78));           // camera_x
-    put_le16(game_area + 10, work_ram_word(SLOT0 + 0x10));    // x
-    put_le16(game_area + 12, work_ram_word(SLOT0 + 0x14));    // y
-    put_le16(game_area + 14, work_ram_word(SLOT0 + 0x18));    // xvel
-    put_le16(game_area + 16, work_ram_word(SLOT0 + 0x1A));    // yvel
-    put_le16(game_area + 18, work_ram_word(SLOT0 + 0x1C));    // ground_vel
-    game_area[20] = work_ram_byte(SLOT0 + 0x05);              // routine
-    game_area[21] = work_ram_byte(SLOT0 + 0x2A);              // status
-    game_area[22] = work_ram_byte(SLOT0 + 0x26);              // angle
-    game_area[23] = work_ram_byte(SLOT0 + 0x38);              // char_id
-    put_le32(game_area + 28, work_ram_long(0xFE0C));          // internal_frame
+    game_area[4] = work_ram_byte(GAME_MODE & 0xFFFF);
+    game_area[5] = work_ram_byte(VINT_ROUTINE & 0xFFFF);
+    game_area[6] = work_ram_byte(JOY_HELD & 0xFFFF);
+    game_area[7] = work_ram_byte(JOY_PRESS & 0xFFFF);
+    put_le16(game_area + 8, work_ram_word(CAMERA_X & 0xFFFF));
+    put_le16(game_area + 10, work_ram_word(slot0 + OBJ_X));
+    put_le16(game_area + 12, work_ram_word(slot0 + OBJ_Y));
+    put_le16(game_area + 14, work_ram_word(slot0 + OBJ_XVEL));
+    put_le16(game_area + 16, work_ram_word(slot0 + OBJ_YVEL));
+    put_le16(game_area + 18, work_ram_word(slot0 + OBJ_GROUND_VEL));
+    game_area[20] = work_ram_byte(slot0 + OBJ_ROUTINE);
+    game_area[21] = work_ram_byte(slot0 + OBJ_STATUS);
+    game_area[22] = work_ram_byte(slot0 + OBJ_ANGLE);
+    game_area[23] = work_ram_byte(slot0 + OBJ_CHAR_ID);
+    put_le32(game_area + 28, work_ram_long(INTERNAL_FRAME & 0xFFFF));
 }
 
 void cmd_server_record_frame(uint32_t frame) {
@@ -178,6 +178,6 @@ void cmd_server_record_frame(uint32_t frame) {
     psg_snapshot(&rec->psg, &g_voskodemu);
     wram_snapshot(rec->wram, &g_voskodemu);
     memset(rec->game_area, 0, sizeof rec->game_area);
-    if (g_game_spec.frame_record_hook) g_game_spec.frame_record_hook(rec->game_area);
+    tsl_fill_frame_record(rec->game_area);
     s_history_next_frame = frame + 1;
 }

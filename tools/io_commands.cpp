@@ -3,24 +3,25 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frontend/frontend.h"
 #include "runtime/bus.h"
 #include "runtime/dispatch.h"
 #include "tools/cmd_server.h"
 #include "tools/tool_commands.h"
 #include "tools/work_ram.h"
 
+static int wav_active() { return g_cmd_server_hooks.wav_active ? g_cmd_server_hooks.wav_active() : 0; }
+
 void handle_audio_stats(int id) {
     audio_stats s;
     memset(&s, 0, sizeof s);
-    audio_get_stats(&s);
+    if (g_cmd_server_hooks.audio_stats) g_cmd_server_hooks.audio_stats(&s);
     char buf[320];
     snprintf(buf, sizeof buf,
              "{\"id\":%d,\"ok\":true,\"last_fm_frames\":%llu,\"last_psg_frames\":%llu,\"total_fm_frames\":%llu,"
              "\"total_psg_frames\":%llu,\"total_flushes\":%u,\"dropped_flushes\":%u,\"wav_active\":%d}",
              id, static_cast<unsigned long long>(s.last_fm_frames), static_cast<unsigned long long>(s.last_psg_frames),
              static_cast<unsigned long long>(s.total_fm_frames), static_cast<unsigned long long>(s.total_psg_frames),
-             s.total_flushes, s.dropped_flushes, audio_wav_active());
+             s.total_flushes, s.dropped_flushes, wav_active());
     send_response(buf);
 }
 
@@ -38,17 +39,17 @@ void handle_audio_wav(int id) {
             send_err(id, "path must be a bare file name");
             return;
         }
-        if (audio_wav_start(path) != 0) {
+        if (!g_cmd_server_hooks.wav_start || g_cmd_server_hooks.wav_start(path) != 0) {
             send_err(id, "cannot open wav file");
             return;
         }
         send_ok(id);
     } else if (strcmp(action, "stop") == 0) {
-        audio_wav_stop();
+        if (g_cmd_server_hooks.wav_stop) g_cmd_server_hooks.wav_stop();
         send_ok(id);
     } else if (strcmp(action, "status") == 0) {
         char buf[96];
-        snprintf(buf, sizeof buf, "{\"id\":%d,\"ok\":true,\"active\":%d}", id, audio_wav_active());
+        snprintf(buf, sizeof buf, "{\"id\":%d,\"ok\":true,\"active\":%d}", id, wav_active());
         send_response(buf);
     } else {
         send_err(id, "action must be start/stop/status");

@@ -8,7 +8,6 @@
 #include "tools/cmd_server.h"
 #include "tools/work_ram.h"
 
-uint32_t g_rdb_current_func = 0;
 int32_t g_rdb_resume_now = 0;
 
 struct rdb_range {

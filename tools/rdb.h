@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
-// 68000 address of the routine that translated code last reported through its block
-// hooks; the translated routines of this program report none, so it stays 0.
-extern uint32_t g_rdb_current_func;
+// g_rdb_current_func, the routine that translated code last reported, is the runtime's.
+#include "runtime/dispatch.h"
+
 // Resume request for a parked game fiber; the frame loop clears it and resumes the game.
 extern int32_t g_rdb_resume_now;
 

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "frontend/frontend.h"
 #include "runtime/bus.h"
 #include "runtime/cpu.h"
 #include "tools/cmd_server.h"
@@ -33,12 +32,12 @@ static void file_command(int id, const char* cmd, const char* def, int (*action)
         send_err(id, "path must be a bare file name");
         return;
     }
-    send_file_action_result(id, cmd, path, action(path));
+    send_file_action_result(id, cmd, path, action ? action(path) : 0);
 }
 
-void handle_save_state(int id) { file_command(id, "save_state", "tcp_save.bin", runner_save_state_file); }
-void handle_load_state(int id) { file_command(id, "load_state", "tcp_save.bin", runner_load_state_file); }
-void handle_screenshot(int id) { file_command(id, "screenshot", "tcp_screenshot.png", runner_write_screenshot_file); }
+void handle_save_state(int id) { file_command(id, "save_state", "tcp_save.bin", g_cmd_server_hooks.save_state); }
+void handle_load_state(int id) { file_command(id, "load_state", "tcp_save.bin", g_cmd_server_hooks.load_state); }
+void handle_screenshot(int id) { file_command(id, "screenshot", "tcp_screenshot.png", g_cmd_server_hooks.screenshot); }
 
 void handle_get_registers(int id) {
     const m68k_register_file& r = g_cpu;

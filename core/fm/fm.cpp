@@ -2,7 +2,7 @@
 #include "core/fm/fm.h"
 
 // The core's process-wide log; messages are discarded unless the host installs a callback.
-void LogMessage(const char* format, ...);
+#include "core/log/log.h"
 
 enum {
     FM_STATUS_TIMER_A = 0x01,

@@ -4,8 +4,7 @@
 #include "core/vdp/vdp.h"
 
 // Reports go through the core's log (formats and arguments handed to the host's callback).
-// Declared here so the VDP needs no core header; the core defines it.
-void LogMessage(const char* format, ...);
+#include "core/log/log.h"
 
 // 128 KB mode: address bits 2-9 stay, bit 10 moves to bit 1, bit 1 to bit 0, bits 11-16 to 10-15.
 static inline uint32_t VDP_MapAddress128K(uint32_t address) {

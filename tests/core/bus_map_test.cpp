@@ -1,7 +1,6 @@
 // The 68000 bus map and the Z80 bus map: every range, its value and its message.
 #include "core_fixture.h"
 
-#include "frontend/frontend.h"
 
 using namespace core_test;
 
@@ -248,7 +247,7 @@ TEST_F(CoreTest, YM2612WritesThroughTheWindowReachTheChipTheAudioRingAndTheTrace
     EXPECT_EQ(state->fm.address, 0);
 
     TakeZ80Bus();
-    audio_event_queue_reset();
+    ClearSoundWrites();
     fm_writes.clear();
     mem_writes.clear();
     WriteByte(0xA04002, 0x30, 100);   // port 1 address
@@ -269,14 +268,14 @@ TEST_F(CoreTest, YM2612WritesThroughTheWindowReachTheChipTheAudioRingAndTheTrace
     const uint8_t kinds[] = {2, 3, 0};
     const uint32_t times[] = {700, 770, 840};
     for (int i = 0; i < 3; ++i) {
-        audio_event event;
-        ASSERT_EQ(audio_event_pop(&event), 1);
+        SoundWrite event;
+        ASSERT_EQ(PopSoundWrite(&event), 1);
         EXPECT_EQ(event.kind, kinds[i]);
         EXPECT_EQ(event.value, expected[i].value);
         EXPECT_EQ(event.cycle, times[i]);
     }
-    audio_event dummy;
-    EXPECT_EQ(audio_event_pop(&dummy), 0);
+    SoundWrite dummy;
+    EXPECT_EQ(PopSoundWrite(&dummy), 0);
 }
 
 TEST_F(CoreTest, MemoryWriteHookSeesEveryByteBeforeDecoding)
@@ -294,19 +293,19 @@ TEST_F(CoreTest, MemoryWriteHookSeesEveryByteBeforeDecoding)
 
 TEST_F(CoreTest, PSGTakesOnlyTheOddByteAndPushesOneAudioEvent)
 {
-    audio_event_queue_reset();
+    ClearSoundWrites();
     WriteByte(0xC00010, 0x90);          // even byte: nothing
     EXPECT_EQ(state->psg.tones[0].attenuation, 15);
-    EXPECT_EQ(audio_event_queue_count(), 0u);
+    EXPECT_EQ(SoundWriteCount(), 0u);
 
     WriteByte(0xC00011, 0x90, 50);      // tone 1 attenuation 0
     EXPECT_EQ(state->psg.tones[0].attenuation, 0);
-    audio_event event;
-    ASSERT_EQ(audio_event_pop(&event), 1);
+    SoundWrite event;
+    ASSERT_EQ(PopSoundWrite(&event), 1);
     EXPECT_EQ(event.kind, 4);
     EXPECT_EQ(event.value, 0x90);
     EXPECT_EQ(event.cycle, 350u);
-    EXPECT_EQ(audio_event_queue_count(), 0u);
+    EXPECT_EQ(SoundWriteCount(), 0u);
 
     WriteWord(0xC00016, 0x00B3);        // word write: the low byte, tone 2 attenuation 3
     EXPECT_EQ(state->psg.tones[1].attenuation, 3);
@@ -489,7 +488,7 @@ TEST_F(CoreTest, Z80BankRegisterTakesOneBitPerWriteLowestFirst)
 
 TEST_F(CoreTest, Z80PortsToTheYM2612AndPSG)
 {
-    audio_event_queue_reset();
+    ClearSoundWrites();
     struct Case {
         uint16_t address;
         uint8_t value;
@@ -500,8 +499,8 @@ TEST_F(CoreTest, Z80PortsToTheYM2612AndPSG)
     for (const Case& c : cases)
         Z80WriteCallbackWithCycle(&game, c.address, c.value, 1000);
     for (const Case& c : cases) {
-        audio_event event;
-        ASSERT_EQ(audio_event_pop(&event), 1);
+        SoundWrite event;
+        ASSERT_EQ(PopSoundWrite(&event), 1);
         EXPECT_EQ(event.kind, c.kind) << std::hex << c.address;
         EXPECT_EQ(event.value, c.value);
         EXPECT_EQ(event.cycle, 1000u);
@@ -514,14 +513,14 @@ TEST_F(CoreTest, Z80PortsToTheYM2612AndPSG)
     EXPECT_EQ(Z80ReadCallbackWithCycle(&game, 0x5FFF, 1000), state->fm.status);
 
     // 0x7F11 is the PSG; 0x7F10 is its even byte and reaches nothing.
-    audio_event_queue_reset();
+    ClearSoundWrites();
     Z80WriteCallbackWithCycle(&game, 0x7F10, 0x90, 2000);
     EXPECT_EQ(state->psg.tones[0].attenuation, 15);
-    EXPECT_EQ(audio_event_queue_count(), 0u);
+    EXPECT_EQ(SoundWriteCount(), 0u);
     Z80WriteCallbackWithCycle(&game, 0x7F11, 0x90, 2000);
     EXPECT_EQ(state->psg.tones[0].attenuation, 0);
-    audio_event event;
-    ASSERT_EQ(audio_event_pop(&event), 1);
+    SoundWrite event;
+    ASSERT_EQ(PopSoundWrite(&event), 1);
     EXPECT_EQ(event.kind, 4);
     EXPECT_EQ(event.value, 0x90);
     EXPECT_TRUE(Messages().empty());

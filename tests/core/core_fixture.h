@@ -86,6 +86,37 @@ inline void TestFMAudio(void* user_data, VoskODEmu* state, size_t frames, VoskOD
     Audio().fm_frames += frames;
 }
 
+// Writes to the sound chips as the core reports them through its sound-write hook, in order.
+struct SoundWrite {
+    uint32_t cycle;
+    uint8_t kind;
+    uint8_t value;
+};
+
+inline std::vector<SoundWrite>& SoundWrites()
+{
+    static std::vector<SoundWrite> writes;
+    return writes;
+}
+
+inline void RecordSoundWrite(uint32_t cycle, uint8_t kind, uint8_t value)
+{
+    SoundWrites().push_back({cycle, kind, value});
+}
+
+inline void ClearSoundWrites() { SoundWrites().clear(); }
+inline size_t SoundWriteCount() { return SoundWrites().size(); }
+
+// Takes the oldest recorded write; 0 when there is none.
+inline int PopSoundWrite(SoundWrite* out)
+{
+    if (SoundWrites().empty())
+        return 0;
+    *out = SoundWrites().front();
+    SoundWrites().erase(SoundWrites().begin());
+    return 1;
+}
+
 inline const VoskODEmu_Callbacks& TestCallbacks()
 {
     static VoskODEmu_Callbacks callbacks = [] {
@@ -116,6 +147,7 @@ protected:
     void TearDown() override
     {
         VoskODEmu_SetLogCallback(nullptr, nullptr);
+        g_voskodemu_hooks = VoskODEmu_Hooks{};
         g_mem_write_trace_fn = nullptr;
         g_fm_write_trace_fn = nullptr;
         g_m68k_slice_trace_fn = nullptr;
@@ -144,6 +176,9 @@ protected:
         VoskODEmu_HardReset(state, true, false);
         VoskODEmu_InitialiseSyncContext(state, &game);
         VoskODEmu_SetLogCallback(CaptureLog, nullptr);
+        g_voskodemu_hooks = VoskODEmu_Hooks{};
+        g_voskodemu_hooks.sound_write = RecordSoundWrite;
+        ClearSoundWrites();
         Log() = Captured();
         InputQueries().clear();
         Audio() = AudioCounts();

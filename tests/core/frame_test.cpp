@@ -4,7 +4,6 @@
 
 #include "core/core_internal.h"
 
-#include "frontend/frontend.h"
 
 using namespace core_test;
 
@@ -218,6 +217,57 @@ TEST_F(FrameTest, LineInterruptIsTakenAtOnceWhenEnabledAndLaterWhenTheEnableCome
     EXPECT_EQ(state->h_int_pending, 0);
 }
 
+// What runs in the 68000's slot is the program's: each budget and each line interrupt
+// reach the slot's hooks; without them the frame walks the same and nothing is called.
+struct SlotCalls {
+    uint64_t budget_cycles = 0;
+    uint32_t budgets = 0;
+    uint32_t buses = 0;
+    std::vector<int> interrupts;
+};
+
+SlotCalls& Calls()
+{
+    static SlotCalls calls;
+    return calls;
+}
+
+TEST_F(FrameTest, TheSlotHandsBudgetsAndLineInterruptsToItsHooks)
+{
+    state->vdp.state.hint_int = 0;
+    state->vdp.state.hint = 1;
+    for (int hooked = 1; hooked >= 0; --hooked) {
+        SCOPED_TRACE(hooked ? "hooks set" : "no hooks");
+        Calls() = SlotCalls();
+        g_voskodemu_hooks.m68k_bus = nullptr;
+        g_voskodemu_hooks.m68k_run = nullptr;
+        g_voskodemu_hooks.m68k_interrupt = nullptr;
+        if (hooked) {
+            g_voskodemu_hooks.m68k_bus = [](const Vosk68000_ReadWriteCallbacks*) { Calls().buses++; };
+            g_voskodemu_hooks.m68k_run = [](uint32_t cycles) {
+                Calls().budgets++;
+                Calls().budget_cycles += cycles;
+            };
+            g_voskodemu_hooks.m68k_interrupt = [](int level) { Calls().interrupts.push_back(level); };
+        }
+        Slices().clear();
+        VoskODEmu_Iterate(state);
+
+        uint64_t sliced = 0;
+        for (const Slice& slice : Slices())
+            sliced += slice.cycles;
+        EXPECT_GT(sliced, 895780u / 7 - 1000);
+        if (hooked) {
+            EXPECT_EQ(Calls().budget_cycles, sliced);
+            EXPECT_GE(Calls().buses, Calls().budgets);
+            EXPECT_EQ(Calls().interrupts, std::vector<int>(224, 4));
+        } else {
+            EXPECT_EQ(Calls().budgets + Calls().buses, 0u);
+            EXPECT_TRUE(Calls().interrupts.empty());
+        }
+    }
+}
+
 TEST_F(FrameTest, V30TakesEffectAtTheNextFrame)
 {
     g_in_slice = [](SyncContext* context, uint32_t) { context->state->vdp.state.v30 = 1; };
@@ -289,14 +339,14 @@ TEST_F(FrameTest, EveryDeviceEndsTheFrameAtItsEndWhereverTheGameWrote)
         const uint64_t base_cycles = context->m68k_base / 7;
         M68kWriteCallback(&game, 0xC00010 >> 1, false, true, (uint32_t)(base_cycles + cycles / 2), 0x9F);
     };
-    audio_event_queue_reset();
+    ClearSoundWrites();
     for (int frame = 0; frame < 3; ++frame) {
         Audio() = AudioCounts();
         VoskODEmu_Iterate(state);
         EXPECT_EQ(Audio().psg_samples, 895780u / 240) << "frame " << frame;
         EXPECT_EQ(Audio().fm_frames * 144 + state->fm.sample_remainder, 895780u / 7) << "frame " << frame;
         state->fm.sample_remainder = 0;
-        audio_event_queue_reset();
+        ClearSoundWrites();
     }
 }
 

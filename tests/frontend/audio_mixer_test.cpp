@@ -326,6 +326,7 @@ TEST(AudioBackends, CoreCallbacksFillOnlyUnderTheirBackend)
 // the YM2612 ports in the Z80 window answer), the bus clock at the frame start.
 void core_on_empty_image()
 {
+    frontend_install_hooks();
     fixture_rom_reset(0);
     fixture_reset();
     glue_reset_frame_sync();

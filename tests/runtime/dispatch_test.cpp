@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "frontend/frontend.h"
+#include "runtime/paths.h"
 #include "runtime/bus.h"
 #include "runtime/glue.h"
 #include "runtime/translated.h"

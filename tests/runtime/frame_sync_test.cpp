@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "runtime/game_record.h"
@@ -480,4 +481,59 @@ TEST_F(FrameSync, ParkedGameIsResumedOnlyByTheDebugger) {
     glue_resume_from_break();
     EXPECT_EQ(g_cpu.D[7], 2u);
     EXPECT_EQ(glue_game_yielded_for_break(), 1);
+}
+
+// ---- The runtime's reports through its hook record --------------------------------------
+
+struct hook_calls {
+    std::vector<std::string> seen;
+};
+hook_calls g_hook_calls;
+
+TEST_F(FrameSync, VblankDecisionsAndFrameEndsReachTheirHooksWhenSet) {
+    g_hook_calls = hook_calls{};
+    g_glue_hooks.vblank_fired = [](uint32_t acc, uint64_t frame, uint8_t masked) {
+        g_hook_calls.seen.push_back("vblank " + std::to_string(acc) + " " + std::to_string(frame) + " " +
+                                    std::to_string(masked));
+    };
+    g_glue_hooks.frame_ended = [] { g_hook_calls.seen.push_back("frame end"); };
+    g_frame_count = 7;
+    g_cycle_accumulator = 1234;
+    g_cpu.SR = 0x2700;
+    fire_vblank_handler_once();
+    g_cpu.SR = 0x2300;
+    s_glue.vblank_fired = 0;
+    fire_vblank_handler_once();
+    glue_end_of_wall_frame();
+    EXPECT_EQ(g_hook_calls.seen, (std::vector<std::string>{"vblank 1234 7 1", "vblank 1234 7 0", "frame end"}));
+
+    // Unset, the same frame reports nowhere and runs as before.
+    g_glue_hooks = glue_hooks{};
+    g_hook_calls = hook_calls{};
+    s_glue.vblank_fired = 0;
+    fire_vblank_handler_once();
+    glue_end_of_wall_frame();
+    EXPECT_TRUE(g_hook_calls.seen.empty());
+    EXPECT_EQ(g_handler_record.vblank_runs, 2);
+}
+
+using FrameSyncDeath = FrameSync;
+
+TEST_F(FrameSyncDeath, AFatalStopWritesItsReportThroughTheHookOrItsReasonAlone) {
+    s_glue.insn_mark = 0;
+    g_native_insn_count = 20000000;
+    g_frame_count = 3;
+    // No report installed: the reason on stderr, and the stop.
+    EXPECT_EXIT(glue_check_vblank(0), ::testing::ExitedWithCode(2),
+                "\\[crash\\] frame=3 reason: instruction watchdog: 20000000 native insns");
+    g_glue_hooks.crash_report = [](const char* reason, const m68k_register_file* regs, uint32_t last_addr,
+                                   int is_write, uint64_t frame) {
+        fprintf(stderr, "REPORT <%s> a7=%06X last=%06X/%d frame=%llu\n", reason, regs->A[7], last_addr, is_write,
+                (unsigned long long)frame);
+    };
+    g_cpu.A[7] = 0xFFFD00;
+    EXPECT_EXIT(glue_check_vblank(0), ::testing::ExitedWithCode(2),
+                "REPORT <instruction watchdog: 20000000 native insns without yielding \\(func=\\$000000\\)> "
+                "a7=FFFD00 last=000000/0 frame=3");
+    g_glue_hooks = glue_hooks{};
 }

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "frontend/frontend.h"
+#include "runtime/paths.h"
 #include "runtime/dispatch.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/cmd_server.h"

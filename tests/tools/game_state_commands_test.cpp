@@ -1,5 +1,6 @@
 // The game's own commands and the state-file, register and memory commands, over a
-// real connection to the command server.
+// real connection to the command server. (The frontend's file services behind the
+// state-file commands are tested with the frontend.)
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,8 +9,8 @@
 #include <vector>
 
 #include "core/voskodemu.h"
-#include "frontend/frontend.h"
 #include "runtime/cpu.h"
+#include "runtime/paths.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/cmd_server.h"
 
@@ -180,8 +181,21 @@ TEST_F(Commands, FilePathsAreConfinedToBareNames) {
     EXPECT_NE(stat("/tmp/abs.bin", &st), 0);
 }
 
-TEST_F(Commands, SaveStateThenLoadStateByName) {
-    testing::internal::CaptureStderr();
+// The command server's side of the file commands, on file services of the test's own:
+// the name each service is handed, the default names, the cut at 255 characters and the
+// reply of a service that fails; without services every file command fails.
+std::vector<std::string> g_file_calls;
+
+int fake_file_service(const char* kind, const char* path) {
+    g_file_calls.push_back(std::string(kind) + " " + path);
+    return std::string(path) != "never_saved.bin";
+}
+
+TEST_F(Commands, FileCommandsHandTheirNamesToTheFileServices) {
+    g_file_calls.clear();
+    g_cmd_server_hooks.save_state = [](const char* path) { return fake_file_service("save", path); };
+    g_cmd_server_hooks.load_state = [](const char* path) { return fake_file_service("load", path); };
+    g_cmd_server_hooks.screenshot = [](const char* path) { return fake_file_service("shot", path); };
     EXPECT_EQ(client_.ask("{\"id\":7,\"cmd\":\"save_state\"}"),
               "{\"id\":7,\"ok\":true,\"cmd\":\"save_state\",\"path\":\"tcp_save.bin\"}");
     EXPECT_EQ(client_.ask("{\"id\":8,\"cmd\":\"save_state\",\"path\":\"slot 1.bin\"}"),
@@ -192,16 +206,23 @@ TEST_F(Commands, SaveStateThenLoadStateByName) {
               "{\"id\":10,\"ok\":true,\"cmd\":\"load_state\",\"path\":\"tcp_save.bin\"}");
     EXPECT_EQ(client_.ask("{\"id\":11,\"cmd\":\"load_state\",\"path\":\"never_saved.bin\"}"),
               "{\"id\":11,\"ok\":false,\"error\":\"load_state failed\"}");
-    // A name of 300 characters is cut to its first 255, in the file and in the reply.
+    // A name of 300 characters is cut to its first 255, for the service and in the reply.
     const std::string name255(255, 'n');
     EXPECT_EQ(client_.ask("{\"id\":12,\"cmd\":\"screenshot\",\"path\":\"" + name255 + std::string(45, 'm') + "\"}"),
               "{\"id\":12,\"ok\":true,\"cmd\":\"screenshot\",\"path\":\"" + name255 + "\"}");
-    struct stat shot;
-    EXPECT_EQ(stat((dir_ + "/" + name255).c_str(), &shot), 0);
-    testing::internal::GetCapturedStderr();
-    struct stat st;
-    EXPECT_EQ(stat((dir_ + "/tcp_save.bin").c_str(), &st), 0);
-    EXPECT_GT(st.st_size, 0);
+    EXPECT_EQ(client_.ask("{\"id\":13,\"cmd\":\"screenshot\"}"),
+              "{\"id\":13,\"ok\":true,\"cmd\":\"screenshot\",\"path\":\"tcp_screenshot.png\"}");
+    const std::vector<std::string> expected = {"save tcp_save.bin", "save slot 1.bin",        "save tcp_save.bin",
+                                               "load tcp_save.bin", "load never_saved.bin",   "shot " + name255,
+                                               "shot tcp_screenshot.png"};
+    EXPECT_EQ(g_file_calls, expected);
+    g_cmd_server_hooks = cmd_server_hooks{};
+
+    const char* commands[] = {"save_state", "load_state", "screenshot"};
+    for (const char* cmd : commands)
+        EXPECT_EQ(client_.ask(std::string("{\"id\":14,\"cmd\":\"") + cmd + "\"}"),
+                  std::string("{\"id\":14,\"ok\":false,\"error\":\"") + cmd + " failed\"}");
+    EXPECT_EQ(g_file_calls.size(), expected.size());
 }
 
 }  // namespace

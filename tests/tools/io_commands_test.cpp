@@ -1,5 +1,6 @@
 // Audio, I/O and dispatch-miss commands over a real connection, and the companion
-// server's commands that are refused.
+// server's commands that are refused. (The frontend's sound services behind the audio
+// commands are tested with the frontend.)
 #include <algorithm>
 #include <string>
 #include <sys/stat.h>
@@ -25,50 +26,55 @@ std::string stats_reply(int id, const audio_stats& s, int wav) {
     return buf;
 }
 
-uint32_t le32_at(const std::string& bytes, size_t at) {
-    uint32_t v = 0;
-    for (int k = 3; k >= 0; k--) v = v << 8 | static_cast<uint8_t>(bytes[at + static_cast<size_t>(k)]);
-    return v;
+// The command server's side of the sound commands, on services of the test's own: the
+// statistics and the capture's state come from the services as they are; without them
+// the statistics are 0, no capture runs and starting one fails.
+struct FakeSound {
+    audio_stats stats{};
+    std::vector<std::string> started;
+    int stops = 0;
+    int active = 0;
+    std::string refuse;  // a start of this name fails
+};
+FakeSound g_sound;
+
+void install_fake_sound() {
+    g_sound = FakeSound{};
+    g_cmd_server_hooks.audio_stats = [](audio_stats* out) { *out = g_sound.stats; };
+    g_cmd_server_hooks.wav_start = [](const char* path) {
+        if (g_sound.refuse == path) {
+            g_sound.active = 0;
+            return -1;
+        }
+        g_sound.started.push_back(path);
+        g_sound.active = 1;
+        return 0;
+    };
+    g_cmd_server_hooks.wav_stop = [] {
+        g_sound.stops++;
+        g_sound.active = 0;
+    };
+    g_cmd_server_hooks.wav_active = [] { return g_sound.active; };
 }
 
-TEST_F(IoCommands, AudioStatsAndWavCaptureFollowTheFlushes) {
-    audio_stats base;
-    audio_get_stats(&base);
-    std::vector<audio_stereo> fm(700);
-    std::vector<int16_t> psg(3000, 100);
-
+TEST_F(IoCommands, AudioStatsAndWavCaptureThroughTheSoundServices) {
+    install_fake_sound();
+    g_sound.stats = {700, 2236, 1300, 4472, 2, 1};
     EXPECT_EQ(ask("{\"id\":1,\"cmd\":\"audio_wav\",\"action\":\"status\"}"), "{\"id\":1,\"ok\":true,\"active\":0}");
-    testing::internal::CaptureStderr();
+    EXPECT_EQ(ask("{\"id\":3,\"cmd\":\"audio_stats\"}"), stats_reply(3, g_sound.stats, 0));
     EXPECT_EQ(ask("{\"id\":2,\"cmd\":\"audio_wav\",\"action\":\"start\",\"path\":\"one.wav\"}"), server_test_ok(2));
-    audio_flush(fm.data(), 600, psg.data(), 2000);
-    audio_flush(fm.data(), 700, psg.data(), 3000);
-    audio_stats now;
-    audio_get_stats(&now);
-    EXPECT_EQ(now.last_fm_frames, 700u);
-    EXPECT_EQ(now.total_fm_frames - base.total_fm_frames, 1300u);
-    EXPECT_EQ(now.total_flushes - base.total_flushes, 2u);
-    EXPECT_GT(now.last_psg_frames, 0u);
-    EXPECT_EQ(ask("{\"id\":3,\"cmd\":\"audio_stats\"}"), stats_reply(3, now, 1));
-
-    // Starting again finishes the first file with its sizes written.
-    EXPECT_EQ(ask("{\"id\":4,\"cmd\":\"audio_wav\",\"action\":\"start\",\"path\":\"two.wav\"}"), server_test_ok(4));
-    std::string one = tools_test_read_file(dir_ + "/one.wav");
-    ASSERT_GT(one.size(), 44u);
-    EXPECT_EQ(le32_at(one, 40), one.size() - 44);
-    EXPECT_EQ(le32_at(one, 4), one.size() - 8);
+    EXPECT_EQ(ask("{\"id\":4,\"cmd\":\"audio_stats\"}"), stats_reply(4, g_sound.stats, 1));
     EXPECT_EQ(ask("{\"id\":5,\"cmd\":\"audio_wav\",\"action\":\"status\"}"), "{\"id\":5,\"ok\":true,\"active\":1}");
     EXPECT_EQ(ask("{\"id\":6,\"cmd\":\"audio_wav\",\"action\":\"stop\"}"), server_test_ok(6));
     EXPECT_EQ(ask("{\"id\":7,\"cmd\":\"audio_wav\",\"action\":\"stop\"}"), server_test_ok(7));
-    EXPECT_EQ(tools_test_read_file(dir_ + "/two.wav").size(), 44u);
-
-    // A file that cannot be opened leaves no capture running.
-    mkdir((dir_ + "/taken.wav").c_str(), 0700);
+    EXPECT_EQ(g_sound.stops, 2);
+    // No path: the default name; a refused start is an error and leaves no capture running.
     EXPECT_EQ(ask("{\"id\":8,\"cmd\":\"audio_wav\",\"action\":\"start\"}"), server_test_ok(8));
+    g_sound.refuse = "taken.wav";
     EXPECT_EQ(ask("{\"id\":9,\"cmd\":\"audio_wav\",\"action\":\"start\",\"path\":\"taken.wav\"}"),
               server_test_err(9, "cannot open wav file"));
-    EXPECT_EQ(tools_test_read_file(dir_ + "/audio_capture.wav").size(), 44u);
     EXPECT_EQ(ask("{\"id\":10,\"cmd\":\"audio_wav\",\"action\":\"status\"}"), "{\"id\":10,\"ok\":true,\"active\":0}");
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(g_sound.started, (std::vector<std::string>{"one.wav", "audio_capture.wav"}));
 
     struct Case {
         const char* fields;
@@ -85,7 +91,19 @@ TEST_F(IoCommands, AudioStatsAndWavCaptureFollowTheFlushes) {
     for (const Case& c : cases)
         EXPECT_EQ(ask(std::string("{\"id\":11,\"cmd\":\"audio_wav\"") + c.fields + "}"), server_test_err(11, c.error))
             << c.fields;
-    EXPECT_EQ(ask("{\"id\":12,\"cmd\":\"audio_wav\",\"action\":\"status\"}"), "{\"id\":12,\"ok\":true,\"active\":0}");
+    EXPECT_EQ(g_sound.started.size(), 2u);
+    g_cmd_server_hooks = cmd_server_hooks{};
+}
+
+TEST_F(IoCommands, WithoutSoundServicesNothingIsCaptured) {
+    g_cmd_server_hooks = cmd_server_hooks{};
+    EXPECT_EQ(ask("{\"id\":1,\"cmd\":\"audio_stats\"}"), stats_reply(1, audio_stats{}, 0));
+    EXPECT_EQ(ask("{\"id\":2,\"cmd\":\"audio_wav\",\"action\":\"start\",\"path\":\"one.wav\"}"),
+              server_test_err(2, "cannot open wav file"));
+    EXPECT_EQ(ask("{\"id\":3,\"cmd\":\"audio_wav\",\"action\":\"stop\"}"), server_test_ok(3));
+    EXPECT_EQ(ask("{\"id\":4,\"cmd\":\"audio_wav\",\"action\":\"status\"}"), "{\"id\":4,\"ok\":true,\"active\":0}");
+    struct stat st;
+    EXPECT_NE(stat((dir_ + "/one.wav").c_str(), &st), 0);
 }
 
 TEST_F(IoCommands, IoLogCountsAtMost200PortAccesses) {

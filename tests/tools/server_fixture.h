@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/voskodemu.h"
-#include "frontend/frontend.h"
+#include "runtime/paths.h"
 #include "runtime/cpu.h"
 #include "tests/support/fixture.h"
 #include "tests/tools/tools_fixture.h"

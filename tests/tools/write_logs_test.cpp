@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/voskodemu.h"
-#include "frontend/frontend.h"
+#include "runtime/paths.h"
 #include "runtime/bus.h"
 #include "runtime/cpu.h"
 #include "tests/tools/tools_fixture.h"

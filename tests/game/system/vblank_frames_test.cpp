@@ -1,14 +1,13 @@
 // End to end: a synthetic image boots through the real reset chain into a screen that
 // requests a vertical-blank routine every frame (the pause loop, value 0x10); frames are
-// driven as the frame loop drives them, with the frontend's picture callbacks. The frame
-// counter, the palette's way into CRAM, the picture and a screenshot, and the pads.
+// driven as the frame loop drives them, with picture callbacks that record what the VDP
+// hands over. The frame counter, the palette's way into CRAM and the picture, and the pads.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "frontend/frontend.h"
 #include "runtime/glue.h"
 #include "runtime/glue_state.h"
 #include "tests/game/system/vblank_test_util.h"
@@ -63,58 +62,29 @@ void run_frame() {
     glue_end_of_wall_frame();
 }
 
-std::vector<uint8_t> read_file(const std::string& path) {
-    std::vector<uint8_t> out;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return out;
-    int c;
-    while ((c = fgetc(f)) != EOF) out.push_back((uint8_t)c);
-    fclose(f);
-    return out;
+// The picture as the VDP hands it over: the colour it announces for each index, and the
+// index it draws at pixel (100, 100).
+uint32_t g_announced[192];
+int g_pixel_index = -1;
+
+void colour_updated(void*, unsigned int index, unsigned int colour) {
+    if (index < 192) g_announced[index] = colour;
 }
 
-// RGB of pixel (x, y) of a PNG as the frontend writes it (8-bit RGB, stored deflate blocks).
-bool png_pixel(const std::vector<uint8_t>& png, int x, int y, uint8_t rgb[3]) {
-    if (png.size() < 33) return false;
-    auto be32 = [&](size_t at) {
-        return (uint32_t)png[at] << 24 | (uint32_t)png[at + 1] << 16 | (uint32_t)png[at + 2] << 8 | png[at + 3];
-    };
-    uint32_t width = be32(16);
-    std::vector<uint8_t> z;
-    for (size_t at = 8; at + 12 <= png.size();) {
-        uint32_t len = be32(at);
-        if (at + 12 + len > png.size()) return false;
-        if (memcmp(&png[at + 4], "IDAT", 4) == 0) z.insert(z.end(), png.begin() + at + 8, png.begin() + at + 8 + len);
-        at += 12 + len;
-    }
-    std::vector<uint8_t> raw;
-    for (size_t at = 2; at + 5 <= z.size();) {
-        uint8_t head = z[at];
-        uint32_t len = z[at + 1] | z[at + 2] << 8;
-        if ((head & 6) != 0 || at + 5 + len > z.size()) return false;
-        raw.insert(raw.end(), z.begin() + at + 5, z.begin() + at + 5 + len);
-        at += 5 + len;
-        if (head & 1) break;
-    }
-    size_t row = 1 + 3 * (size_t)width;
-    size_t at = (size_t)y * row + 1 + 3 * (size_t)x;
-    if (at + 3 > raw.size() || raw[(size_t)y * row] != 0) return false;
-    memcpy(rgb, &raw[at], 3);
-    return true;
+void scanline_rendered(void*, unsigned int line, const uint8_t* pixels, unsigned int left, unsigned int right,
+                       unsigned int, unsigned int) {
+    if (line == 100 && pixels && left <= 100 && 100 < right) g_pixel_index = pixels[100];
 }
 
 }  // namespace
 
 TEST(VblankFrames, CounterPaletteAndPadsFrameByFrame) {
-    ScratchDir scratch;
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     build_game_rom();
     fixture_reset();
     memset(&g_callbacks, 0, sizeof g_callbacks);
     g_callbacks.input_requested = input_requested;
-    g_callbacks.colour_updated = colour_updated_cb;
-    g_callbacks.scanline_rendered = scanline_rendered_cb;
+    g_callbacks.colour_updated = colour_updated;
+    g_callbacks.scanline_rendered = scanline_rendered;
     g_voskodemu.callbacks = &g_callbacks;
     g_pad1_held = 0;
 
@@ -136,24 +106,17 @@ TEST(VblankFrames, CounterPaletteAndPadsFrameByFrame) {
         EXPECT_EQ(fixture_ram_read8(VINT_ROUTINE), 0x10) << "requested again by the screen";
     }
 
-    // A colour stored in the palette reaches CRAM, the picture and the next screenshot.
-    struct Shade {
-        uint16_t colour;
-        uint32_t argb;
-    };
-    const Shade shades[] = {{0x000E, 0xFFFC0000}, {0x0EA0, 0xFF00B4FC}, {0x0000, 0xFF000000}};
-    for (const Shade& s : shades) {
-        fixture_ram_write16(PALETTE, s.colour);
+    // A colour stored in the palette reaches CRAM and the picture: the backdrop drawn after
+    // the transfer is announced in that colour.
+    const uint16_t shades[] = {0x000E, 0x0EA0, 0x0000};
+    for (uint16_t shade : shades) {
+        fixture_ram_write16(PALETTE, shade);
         run_frame();
-        EXPECT_EQ(vdp().cram[0], s.colour);
+        EXPECT_EQ(vdp().cram[0], shade);
+        g_pixel_index = -1;
         run_frame();   // the picture drawn after the transfer
-        ASSERT_GT(g_picture_width, 0);
-        EXPECT_EQ(g_framebuf[100 * FRONTEND_FB_WIDTH + 100], s.argb) << std::hex << s.colour;
-        std::string shot = std::string(cwd) + "/shot.png";
-        ASSERT_EQ(runner_write_screenshot_file(shot.c_str()), 1);
-        uint8_t rgb[3] = {1, 2, 3};
-        ASSERT_TRUE(png_pixel(read_file(shot), 100, 100, rgb));
-        EXPECT_EQ((uint32_t)(rgb[0] << 16 | rgb[1] << 8 | rgb[2]), s.argb & 0xFFFFFF) << std::hex << s.colour;
+        ASSERT_GE(g_pixel_index, 0);
+        EXPECT_EQ(g_announced[g_pixel_index] & 0x0EEEu, shade) << std::hex << shade;   // its three-bit channels
     }
 
     // Buttons held on pad 1 reach joy_held, and joy_press in the first frame only.

@@ -1,7 +1,7 @@
 // The core's log: one process-wide callback that receives a printf-style format and its
 // arguments. The core formats nothing itself; with no callback installed a message
 // costs only the call.
-#include "core/voskodemu.h"
+#include "core/log/log.h"
 
 static VoskODEmu_LogCallback s_log_callback;
 static void* s_log_user_data;
@@ -10,12 +10,6 @@ void SetLogCallback(VoskODEmu_LogCallback callback, void* user_data)
 {
     s_log_callback = callback;
     s_log_user_data = user_data;
-}
-
-void VoskODEmu_SetLogCallback(VoskODEmu_LogCallback callback, void* user_data)
-{
-    SetLogCallback(callback, user_data);
-    Vosk68000_SetErrorCallback(callback);
 }
 
 void LogMessageV(const char* format, va_list arguments)
