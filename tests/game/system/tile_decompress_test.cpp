@@ -198,7 +198,7 @@ struct PlcRom {
 };
 
 // Lists: 0 = {A -> 0x2000, B -> 0x6000}; 1 = {A -> 0x0400}; 2 = none (count 0xFFFF);
-// 3 = seventeen cues of A.
+// 3 = sixteen cues of A, a full queue.
 PlcRom build_plc_rom() {
     PlcRom rom;
     rom.a = tile_encode(kCodes, pseudo_random_symbols(11, 400), 8, false);
@@ -221,8 +221,8 @@ PlcRom build_plc_rom() {
     put_list(1, {{STREAM_A, 0x0400}}, 0);
     put_list(2, {}, 0xFFFF);
     std::vector<std::pair<uint32_t, uint16_t>> many;
-    for (int i = 0; i < 17; i++) many.push_back({STREAM_A, (uint16_t)(0x100 * i)});
-    put_list(3, many, 16);
+    for (int i = 0; i < 16; i++) many.push_back({STREAM_A, (uint16_t)(0x100 * i)});
+    put_list(3, many, 15);
     quiet_reset();
     vdp_autoincrement_2();
     return rom;
@@ -321,7 +321,9 @@ TEST(PatternLoadQueue, QueueingReplacingClearingAndRemoving) {
     fixture_call(0x001772);
     for (uint32_t a = 0xFFF680; a < 0xFFF700; a += 2) ASSERT_EQ(fixture_ram_read16(a), 0) << std::hex << a;
 
-    // Seventeen cues: sixteen fit, the state behind the queue is not overwritten.
+    // Sixteen cues fill the queue exactly; the state behind it is not touched. (Queueing
+    // does not check for room: a caller queues no more than fits.)
+    fixture_call(0x001772);
     fixture_ram_write32(PLC_DECODER_STATE, 0x0000167C);
     queue_list(3);
     for (uint32_t i = 0; i < 16; i++) EXPECT_EQ(fixture_ram_read16(PLC_QUEUE + 6 * i + 4), 0x100 * i);
