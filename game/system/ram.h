@@ -125,21 +125,10 @@ constexpr uint32_t PLC_LIST_TABLE = 0x09238C;          // ROM: signed word offse
 constexpr uint32_t PALETTE_TABLE = 0x0A872C;           // ROM: 8 bytes per palette id
 constexpr uint32_t PLAYER_CONTROL_BYTE = 0xFFB02E;     // object slot 0, +$2E
 
-// ---- Plane tile updates ----------------------------------------------------------------
-constexpr uint32_t TILE_UPDATE_QUEUE = 0xFFF100;       // $FFF100-$FFF57F, entries ended by a 0 word
-constexpr uint32_t EXTRA_TILE_QUEUE_PTR = 0xFFEF74;    // long: a second queue, 0 = none
-constexpr uint32_t PLANE_ROW_PITCH = 0xFFEEB0;         // word: name-table row bytes of the wide plane
-
 // ---- Edit mode and the sprite count (read by the HUD update) ---------------------------
 constexpr uint32_t EDIT_MODE = 0xFFFE08;               // word
 constexpr uint32_t EDIT_MODE_ENABLE = 0xFFFFDA;        // word
 constexpr uint32_t SPRITES_LEFT = 0xFFF62C;            // byte
-
-// ---- Vertical-blank VDP effects ------------------------------------------------------------
-constexpr uint32_t VDP_EFFECT_STATE = 0xFFEEA6;        // word: 0 or a multiple of 4 up to 28
-constexpr uint32_t COLUMN_VSCROLL = 0xFFEEEA;          // 20 longs: plane A (high), plane B (low)
-constexpr uint32_t VDP_ROW_BUFFER = 0xFFF580;          // 32 longs
-constexpr uint32_t DRAW_REQUEST_B = 0xFFEECA;          // word
 
 // ---- Grid-map stage ------------------------------------------------------------------------
 constexpr uint32_t MAP_VIEW_FRAME = 0xFFE420;          // word

@@ -3,6 +3,7 @@
 // work's flash frames, water deferral, sprite banks and plane transfer.
 #include <gtest/gtest.h>
 
+#include "game/scroll/ram.h"
 #include "tests/game/system/vblank_test_util.h"
 
 using namespace vbt;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "game/scroll/ram.h"
 #include "tests/game/system/vblank_test_util.h"
 
 using namespace vbt;
