@@ -396,8 +396,11 @@ TEST(ModuleArt, StartingQueueingAndWaiting) {
         EXPECT_EQ(fixture_ram_read16(MODULE_ART_QUEUE + 4), 0x1234) << std::hex << c.header;
     }
 
-    // Art queued behind art in progress waits; a fifth piece is not queued.
-    for (uint32_t i = 0; i < 4; i++) {
+    // Art queued behind art in progress waits in places 1-3; a full queue leaves what
+    // lies behind it alone. (Queueing does not check for room: a caller queues no more
+    // than fits.)
+    fixture_ram_write32(0xFFFF7C, 0);
+    for (uint32_t i = 0; i < 3; i++) {
         A1 = ART_B + 0x100 * i;
         D2 = 0x100 * i;
         fixture_call(0x001AD2);
