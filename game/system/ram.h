@@ -130,20 +130,6 @@ constexpr uint32_t EDIT_MODE = 0xFFFE08;               // word
 constexpr uint32_t EDIT_MODE_ENABLE = 0xFFFFDA;        // word
 constexpr uint32_t SPRITES_LEFT = 0xFFF62C;            // byte
 
-// ---- Grid-map stage ------------------------------------------------------------------------
-constexpr uint32_t MAP_VIEW_FRAME = 0xFFE420;          // word
-constexpr uint32_t MAP_TURN_STEP = 0xFFE42A;           // signed byte
-constexpr uint32_t MAP_VIEW_DRAWN = 0xFFE42C;          // byte
-constexpr uint32_t MAP_WALK_PHASE = 0xFFE42F;          // byte
-constexpr uint32_t SPIN_COUNT = 0xFFE433;              // byte
-constexpr uint32_t CELLS_LEFT = 0xFFE438;              // word
-constexpr uint32_t MAP_PICKUPS = 0xFFE43A;             // word
-constexpr uint32_t CELLS_LEFT_REDRAW = 0xFFE43C;       // byte
-constexpr uint32_t MAP_PICKUP_FLAGS = 0xFFE43D;        // byte: bit 7 draws the pickup number
-constexpr uint32_t MAP_PICKUPS_LEFT = 0xFFE442;        // word
-constexpr uint32_t MAP_CYCLE_COLOURS = 0xFFE446;       // long: ROM address of the colour block
-constexpr uint32_t SPECIAL_EXIT_CHOICE = 0xFFFFD4;     // word, its high byte tested
-
 // ---- Title picture sequence ------------------------------------------------------------------
 constexpr uint32_t TITLE_BACK_BUFFER = 0xFFFFBC;       // byte
 constexpr uint32_t TITLE_FLIP_TIMER = 0xFFFFBD;        // byte

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "game/gridmap/ram.h"
 #include "tests/game/system/vblank_test_util.h"
 
 using namespace vbt;
