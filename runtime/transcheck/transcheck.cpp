@@ -5,9 +5,8 @@
 #include "runtime/transcheck/transcheck.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -28,7 +27,6 @@ struct token {
 };
 
 struct lexed_file {
-    const tc_source* src = nullptr;
     std::string code;                         // the text with comments and strings blanked
     std::vector<std::string_view> comments;   // per line (1-based): the // comment's text
     std::vector<token> tokens;
@@ -44,9 +42,7 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-void lex(const tc_source& src, lexed_file* f) {
-    f->src = &src;
-    const std::string& t = src.text;
+void lex(const std::string& t, lexed_file* f) {
     f->code = t;
     std::string& c = f->code;
     int lines = 1;
@@ -159,11 +155,13 @@ void lex(const tc_source& src, lexed_file* f) {
             continue;
         }
         size_t len = 1;
-        for (const char* op : kOps) {
-            size_t l = std::char_traits<char>::length(op);
-            if (s.compare(i, l, op) == 0) {
-                len = l;
-                break;
+        if (i + 1 < n && std::strchr("<>:-+*/%&|^=!", ch)) {
+            for (const char* op : kOps) {
+                size_t l = op[2] ? 3 : 2;
+                if (op[0] == ch && op[1] == s[i + 1] && (l == 2 || (i + 2 < n && s[i + 2] == op[2]))) {
+                    len = l;
+                    break;
+                }
             }
         }
         f->tokens.push_back({T_PUNCT, line, s.substr(i, len)});
@@ -249,7 +247,7 @@ struct label_info {
 
 struct function {
     int file = 0;
-    std::string_view name;
+    std::string name;
     bool is_static = false;
     fn_kind kind = FN_HELPER;
     uint32_t addr = 0;       // routines
@@ -257,7 +255,7 @@ struct function {
     size_t begin = 0, end = 0;  // body tokens, braces excluded
     // Thin entry: return body(0xXXXXXX);
     bool thin = false;
-    std::string_view thin_body;
+    std::string thin_body;
     bool thin_literal = false;
     int64_t thin_arg = 0;
     int thin_line = 0;
@@ -266,7 +264,7 @@ struct function {
     bool has_switch = false;
     size_t switch_end = 0;   // first token after the switch
     std::vector<case_entry> cases;
-    std::vector<std::pair<std::string_view, label_info>> loc_labels;  // filled by the walk
+    std::vector<uint32_t> loc_labels;  // addresses of its loc_ labels, filled by the walk
     uint32_t first_loc = 0;
     bool has_first_loc = false;
 };
@@ -330,7 +328,7 @@ void find_functions(const lexed_file& f, int file_index, std::vector<function>* 
         if (!aggregate && name_at < n && i > 0 && (is_punct(t[i - 1], ')') || t[i - 1].type == T_IDENT)) {
             function fn;
             fn.file = file_index;
-            fn.name = t[name_at].text;
+            fn.name = std::string(t[name_at].text);
             fn.def_line = t[name_at].line;
             for (size_t k = header; k < name_at; k++)
                 if (is_ident(t[k], "static")) fn.is_static = true;
@@ -341,7 +339,7 @@ void find_functions(const lexed_file& f, int file_index, std::vector<function>* 
                 fn.kind = FN_ROUTINE;
                 fn.addr = addr;
             }
-            out->push_back(fn);
+            out->push_back(std::move(fn));
         }
         if (close >= n) break;
         i = close;
@@ -385,15 +383,12 @@ struct code_facts {
     bool any_transfer() const { return call || rts || rte || has_goto || has_jmp; }
 };
 
+// The source text of tokens [a, b) (comments and strings blanked).
 std::string join_tokens(const std::vector<token>& t, size_t a, size_t b) {
-    std::string s;
-    for (size_t k = a; k < b; k++) {
-        if (!s.empty() && (t[k].type == T_IDENT || t[k].type == T_NUMBER) &&
-            (t[k - 1].type == T_IDENT || t[k - 1].type == T_NUMBER))
-            s += ' ';
-        s += t[k].text;
-    }
-    return s;
+    if (a >= b) return std::string();
+    const char* begin = t[a].text.data();
+    const char* end = t[b - 1].text.data() + t[b - 1].text.size();
+    return std::string(begin, (size_t)(end - begin));
 }
 
 // Arguments of the call whose '(' is at tokens[open]: ranges split at top-level commas.
@@ -475,7 +470,9 @@ struct item {
 };
 
 struct checker {
-    std::vector<lexed_file> files;
+    std::vector<std::string> paths;  // of the files read so far
+    lexed_file file;  // the file being read
+    std::vector<item> walk_items;
     std::vector<function> fns;
     std::vector<tc_finding> findings;
     std::vector<insn_rec> insns;
@@ -486,17 +483,19 @@ struct checker {
     int instructions = 0;
 
     void add(int fn, int line, tc_kind kind, std::string msg) {
-        findings.push_back({files[(size_t)fns[(size_t)fn].file].src->path, line, kind, std::move(msg)});
+        findings.push_back({paths[(size_t)fns[(size_t)fn].file], line, kind, std::move(msg)});
     }
     std::string where(int fn) const {
         const function& f = fns[(size_t)fn];
-        return files[(size_t)f.file].src->path + ":" + std::to_string(f.def_line);
+        return paths[(size_t)f.file] + ":" + std::to_string(f.def_line);
     }
 
     void read_code(int fn, const std::vector<token>& t, size_t a, size_t b, code_facts* cf, bool translated);
-    void classify(int file);
+    void classify(int first, int last);
     void walk(int fn);
     void global_checks();
+    void check_file(const std::string& path, const std::string& text);
+    void finish(tc_result* out);
 };
 
 void checker::read_code(int fn, const std::vector<token>& t, size_t a, size_t b, code_facts* cf, bool translated) {
@@ -510,6 +509,8 @@ void checker::read_code(int fn, const std::vector<token>& t, size_t a, size_t b,
         const token& tk = t[k];
         if (tk.type != T_IDENT) continue;
         std::string_view id = tk.text;
+        // Only these identifiers matter here.
+        if (!std::strchr("cJBRgFfrhpDAS", id[0])) continue;
         bool call_next = k + 1 < b && is_punct(t[k + 1], '(');
         if (call_next && id == "charge") {
             size_t close = match(t, k + 1, b);
@@ -608,16 +609,9 @@ void checker::read_code(int fn, const std::vector<token>& t, size_t a, size_t b,
 }
 
 // Thin entries, entry switches, and which functions are bodies.
-void checker::classify(int file) {
-    const lexed_file& f = files[(size_t)file];
-    const std::vector<token>& t = f.tokens;
-    int first = -1, last = -1;
-    for (size_t i = 0; i < fns.size(); i++) {
-        if (fns[i].file != file) continue;
-        if (first < 0) first = (int)i;
-        last = (int)i;
-    }
-    if (first < 0) return;
+// Functions first..last, all of the file being read.
+void checker::classify(int first, int last) {
+    const std::vector<token>& t = file.tokens;
     auto find_fn = [&](std::string_view name) -> int {
         for (int i = first; i <= last; i++)
             if (fns[(size_t)i].name == name) return i;
@@ -658,7 +652,7 @@ void checker::classify(int file) {
         // A return into a host function of the file with a computed argument is host code.
         if (!literal && fns[(size_t)target].kind != FN_BODY) continue;
         fn.thin = true;
-        fn.thin_body = t[a + 1].text;
+        fn.thin_body = std::string(t[a + 1].text);
         fn.thin_line = t[a].line;
         fn.thin_target = target;
         fn.thin_literal = literal;
@@ -668,7 +662,7 @@ void checker::classify(int file) {
 
 void checker::walk(int fi) {
     function& fn = fns[(size_t)fi];
-    const lexed_file& f = files[(size_t)fn.file];
+    const lexed_file& f = file;
     const std::vector<token>& t = f.tokens;
 
     if (fn.kind == FN_HELPER) {
@@ -698,7 +692,9 @@ void checker::walk(int fi) {
             if (k + 5 < e && is_ident(t[k], "case") && t[k + 1].type == T_NUMBER &&
                 parse_literal(t[k + 1].text, &v) && is_punct(t[k + 2], ':') && is_ident(t[k + 3], "goto") &&
                 t[k + 4].type == T_IDENT && is_punct(t[k + 5], ';')) {
-                if (!parse_hex_name(t[k + 4].text, "loc_", &label_addr) || label_addr != (uint32_t)v) {
+                if (!parse_hex_name(t[k + 4].text, "loc_", &label_addr)) {
+                    add(fi, t[k].line, TC_K_ENTRY, "entry switch lines read `case 0xXXXXXX: goto loc_XXXXXX;`");
+                } else if (label_addr != (uint32_t)v) {
                     add(fi, t[k].line, TC_K_ENTRY,
                         "entry switch: case " + c_hex(v) + " must go to loc_" + hex6((uint32_t)v).substr(1));
                 }
@@ -723,7 +719,8 @@ void checker::walk(int fi) {
     }
 
     // Items, one per line.
-    std::vector<item> items;
+    std::vector<item>& items = walk_items;
+    items.clear();
     for (size_t k = start; k < fn.end;) {
         int line = t[k].line;
         size_t e = k;
@@ -811,7 +808,7 @@ void checker::walk(int fi) {
                 } else if (run_index < 0) {
                     open_run();
                 }
-                fn.loc_labels.push_back({it.label, li});
+                fn.loc_labels.push_back(la);
                 locs.push_back({la, fi});
                 if (!fn.has_first_loc) {
                     fn.has_first_loc = true;
@@ -1083,10 +1080,11 @@ void checker::global_checks() {
         if ((uint32_t)fn.thin_arg != fn.addr) {
             add((int)i, fn.thin_line, TC_K_ENTRY,
                 std::string(fn.name) + " passes " + c_hex(fn.thin_arg) + ", not its own address");
+            continue;
         }
         bool has_label = false;
-        for (auto& l : body.loc_labels)
-            if (l.second.addr == fn.addr) has_label = true;
+        for (uint32_t l : body.loc_labels)
+            if (l == fn.addr) has_label = true;
         if (!has_label) {
             add((int)i, fn.thin_line, TC_K_ENTRY,
                 std::string(fn.name) + " enters " + std::string(fn.thin_body) + ", which has no label loc_" +
@@ -1193,37 +1191,63 @@ const char* tc_kind_name(tc_kind kind) {
     }
 }
 
-void tc_check(const std::vector<tc_source>& sources, tc_result* out) {
-    checker c;
-    c.files.resize(sources.size());
-    for (size_t i = 0; i < sources.size(); i++) {
-        lex(sources[i], &c.files[i]);
-        find_functions(c.files[i], (int)i, &c.fns);
-    }
-    for (size_t i = 0; i < sources.size(); i++) c.classify((int)i);
-    for (size_t i = 0; i < c.fns.size(); i++) {
-        function& fn = c.fns[i];
-        if (fn.is_static && fn.kind == FN_ROUTINE) {
-            c.add((int)i, fn.def_line, TC_K_ENTRY,
-                  std::string(fn.name) + " is static: a routine has external linkage");
-        }
-        c.walk((int)i);
-    }
-    c.global_checks();
+namespace {
 
-    out->findings = std::move(c.findings);
+// One file: its functions are found and walked, then its tokens are dropped.
+void checker::check_file(const std::string& path, const std::string& text) {
+    int index = (int)paths.size();
+    paths.push_back(path);
+    lex(text, &file);
+    size_t first = fns.size();
+    find_functions(file, index, &fns);
+    if (fns.size() == first) return;
+    classify((int)first, (int)fns.size() - 1);
+    for (size_t k = first; k < fns.size(); k++) {
+        function& fn = fns[k];
+        if (fn.is_static && fn.kind == FN_ROUTINE) {
+            add((int)k, fn.def_line, TC_K_ENTRY, fn.name + " is static: a routine has external linkage");
+        }
+        walk((int)k);
+    }
+}
+
+void checker::finish(tc_result* out) {
+    global_checks();
+    out->findings = std::move(findings);
     std::stable_sort(out->findings.begin(), out->findings.end(), [](const tc_finding& x, const tc_finding& y) {
         return x.path != y.path ? x.path < y.path : x.line < y.line;
     });
-    out->files = (int)sources.size();
+    out->files = (int)paths.size();
     out->routines = 0;
-    for (const function& fn : c.fns) out->routines += fn.kind == FN_ROUTINE;
-    out->instructions = c.instructions;
+    for (const function& fn : fns) out->routines += fn.kind == FN_ROUTINE;
+    out->instructions = instructions;
 }
 
-bool tc_collect(const std::vector<std::string>& paths, std::vector<tc_source>* sources, std::string* error) {
+bool read_file(const std::string& path, std::string* text) {
+    FILE* in = fopen(path.c_str(), "rb");
+    if (!in) return false;
+    text->clear();
+    bool ok = fseek(in, 0, SEEK_END) == 0;
+    long size = ok ? ftell(in) : -1;
+    ok = ok && size >= 0 && fseek(in, 0, SEEK_SET) == 0;
+    if (ok) {
+        text->resize((size_t)size);
+        ok = fread(text->data(), 1, (size_t)size, in) == (size_t)size;
+    }
+    fclose(in);
+    return ok;
+}
+
+}  // namespace
+
+void tc_check(const std::vector<tc_source>& sources, tc_result* out) {
+    checker c;
+    for (const tc_source& s : sources) c.check_file(s.path, s.text);
+    c.finish(out);
+}
+
+bool tc_list_files(const std::vector<std::string>& paths, std::vector<std::string>* files, std::string* error) {
     namespace fs = std::filesystem;
-    std::vector<std::string> files;
     for (const std::string& p : paths) {
         std::error_code ec;
         fs::file_status st = fs::status(p, ec);
@@ -1243,21 +1267,25 @@ bool tc_collect(const std::vector<std::string>& paths, std::vector<tc_source>* s
                 return false;
             }
             std::sort(found.begin(), found.end());
-            files.insert(files.end(), found.begin(), found.end());
+            files->insert(files->end(), found.begin(), found.end());
         } else {
-            files.push_back(p);
+            files->push_back(p);
         }
     }
-    for (const std::string& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            *error = "cannot read " + file;
+    return true;
+}
+
+bool tc_check_files(const std::vector<std::string>& files, tc_result* out, std::string* error) {
+    checker c;
+    std::string text;
+    for (const std::string& f : files) {
+        if (!read_file(f, &text)) {
+            *error = "cannot read " + f;
             return false;
         }
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        sources->push_back({file, ss.str()});
+        c.check_file(f, text);
     }
+    c.finish(out);
     return true;
 }
 
@@ -1266,15 +1294,13 @@ int tc_main(int argc, char** argv, FILE* out) {
         fprintf(out, "usage: tsl_transcheck DIR_OR_FILE...\n");
         return 2;
     }
-    std::vector<std::string> paths(argv + 1, argv + argc);
-    std::vector<tc_source> sources;
+    std::vector<std::string> paths(argv + 1, argv + argc), files;
     std::string error;
-    if (!tc_collect(paths, &sources, &error)) {
+    tc_result result;
+    if (!tc_list_files(paths, &files, &error) || !tc_check_files(files, &result, &error)) {
         fprintf(out, "tsl_transcheck: %s\n", error.c_str());
         return 2;
     }
-    tc_result result;
-    tc_check(sources, &result);
     int by_kind[TC_K_COUNT] = {};
     for (const tc_finding& f : result.findings) {
         fprintf(out, "%s:%d: %s: %s\n", f.path.c_str(), f.line, tc_kind_name(f.kind), f.message.c_str());

@@ -48,9 +48,13 @@ struct tc_result {
 // looked up across all of them).
 void tc_check(const std::vector<tc_source>& sources, tc_result* out);
 
-// Reads every .cpp and .h file below the given directories (or the given files), in path
-// order. False with a message when a path cannot be read.
-bool tc_collect(const std::vector<std::string>& paths, std::vector<tc_source>* sources, std::string* error);
+// Every .cpp and .h file below the given directories (each directory's files in path
+// order), and the given files themselves. False with a message when a path does not exist.
+bool tc_list_files(const std::vector<std::string>& paths, std::vector<std::string>* files, std::string* error);
+
+// Reads and checks the files one at a time, as one tree. False with a message when a
+// file cannot be read.
+bool tc_check_files(const std::vector<std::string>& files, tc_result* out, std::string* error);
 
 // The command: tsl_transcheck DIR_OR_FILE... Prints the findings as "path:line: kind:
 // message" and a summary line; returns 1 when there is a finding, 0 when none, 2 on a
