@@ -741,9 +741,9 @@ void checker::walk(int fi) {
             it.line = line;
             it.a = a;
             it.b = e;
-            // The comment of the definition line belongs to the header (a one-line thin entry).
+            // On a one-line function the comment belongs to the code on the line.
             std::string_view c = trim(f.comments[(size_t)line]);
-            if (!c.empty() && line != fn.def_line) {
+            if (!c.empty()) {
                 it.has_comment = true;
                 it.comment = c;
             }

@@ -38,8 +38,8 @@ std::string describe(const std::vector<tc_finding>& fs) {
 }
 
 // The worked example of the translation rules, a body with an entry switch and its thin
-// entries, a call, branches by label and by address, and a fall-through into another
-// file's body.
+// entries, a one-line routine, a call, branches by label and by address, and a
+// fall-through into another file's body.
 const char* const kCorrect = R"(#include "runtime/translated.h"
 
 // Pseudo-random word.
@@ -85,6 +85,7 @@ done:
     FALL_THROUGH(0x001D60);
 }
 uint32_t func_001D4C(uint32_t) { return tile_decode(0x001D4C); }
+uint32_t func_001D68(uint32_t) { charge(10); JMP(0x001D52); }   // BRA.S $001D52
 uint32_t func_001D52(uint32_t) {
     return tile_decode(0x001D52);
 }
@@ -117,8 +118,8 @@ TEST(TransCheckScanner, CorrectSourcesGiveNoFinding) {
     tc_check({{"a.cpp", kCorrect}, {"b.cpp", kCorrectOther}}, &r);
     EXPECT_TRUE(r.findings.empty()) << describe(r.findings);
     EXPECT_EQ(r.files, 2);
-    EXPECT_EQ(r.routines, 6);
-    EXPECT_EQ(r.instructions, 16 + 7 + 3);
+    EXPECT_EQ(r.routines, 7);
+    EXPECT_EQ(r.instructions, 16 + 7 + 1 + 3);
 
     // The worked example charges 128 cycles with the branch taken, 140 without.
     std::string text = kCorrect;
@@ -597,7 +598,7 @@ TEST(TransCheckScanner, CommandReportsAndExits) {
     };
     std::string out;
     EXPECT_EQ(run({dir.string()}, &out), 0) << out;
-    EXPECT_EQ(out, "tsl_transcheck: 0 findings in 2 files, 6 routines, 26 instructions\n");
+    EXPECT_EQ(out, "tsl_transcheck: 0 findings in 2 files, 7 routines, 27 instructions\n");
 
     {
         std::ofstream(dir / "sub" / "bad.cpp") << "uint32_t func_002000(uint32_t) {\n"
@@ -608,7 +609,7 @@ TEST(TransCheckScanner, CommandReportsAndExits) {
     EXPECT_EQ(run({dir.string()}, &out), 1) << out;
     std::string path = (dir / "sub" / "bad.cpp").string();
     EXPECT_EQ(out, path + ":2: charge: charges 6 cycles, TST.W D1 takes 4\n"
-                          "tsl_transcheck: 1 finding (1 charge) in 3 files, 7 routines, 28 instructions\n");
+                          "tsl_transcheck: 1 finding (1 charge) in 3 files, 8 routines, 29 instructions\n");
 
     EXPECT_EQ(run({(dir / "missing").string()}, &out), 2);
     EXPECT_NE(out.find("cannot read"), std::string::npos) << out;
