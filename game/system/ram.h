@@ -129,8 +129,3 @@ constexpr uint32_t PLAYER_CONTROL_BYTE = 0xFFB02E;     // object slot 0, +$2E
 constexpr uint32_t EDIT_MODE = 0xFFFE08;               // word
 constexpr uint32_t EDIT_MODE_ENABLE = 0xFFFFDA;        // word
 constexpr uint32_t SPRITES_LEFT = 0xFFF62C;            // byte
-
-// ---- Title picture sequence ------------------------------------------------------------------
-constexpr uint32_t TITLE_BACK_BUFFER = 0xFFFFBC;       // byte
-constexpr uint32_t TITLE_FLIP_TIMER = 0xFFFFBD;        // byte
-constexpr uint32_t TITLE_SEQUENCE_INDEX = 0xFFFFBE;    // word

@@ -2,6 +2,7 @@
 // brought from the target palette, and the name tables the two planes show.
 #include <gtest/gtest.h>
 
+#include "game/screens/ram.h"
 #include "tests/game/system/vblank_test_util.h"
 
 using namespace vbt;
@@ -62,6 +63,26 @@ TEST(TitleFlip, FlipOrCountDown) {
         EXPECT_EQ(colours_from_target(), c.colours) << c.what;
         EXPECT_EQ(vdp().plane_a, c.plane_a) << c.what;
         EXPECT_EQ(vdp().plane_b, c.plane_b) << c.what;
+    }
+}
+
+// The step works with A0 (target colours), A1 (working colours) and D0 alone: a flip leaves
+// A0 and A1 behind the colours it copied, and the vertical-blank routine's A2 is untouched.
+TEST(TitleFlip, RegistersOfTheCopy) {
+    struct Case {
+        const char* what;
+        uint16_t index;
+        uint32_t colours;
+    };
+    const Case cases[] = {{"two lines", 3, 32}, {"after the sequence", 12, 64}};
+    ScratchDir scratch;
+    for (const Case& c : cases) {
+        prepare(0, c.index, 0x00);
+        A2 = 0x00123456;
+        fixture_call(FLIP_STEP);
+        EXPECT_EQ(A0 & 0xFFFFFF, PALETTE_TARGET + 2 * c.colours) << c.what;
+        EXPECT_EQ(A1 & 0xFFFFFF, PALETTE + 2 * c.colours) << c.what;
+        EXPECT_EQ(A2, 0x00123456u) << c.what;
     }
 }
 
