@@ -378,9 +378,14 @@ struct code_facts {
     bool fall = false;
     bool fall_ok = false;
     int64_t fall_addr = 0;
+    bool has_if = false;          // a condition on the code side
     bool starts_return = false;   // a host return statement
     bool starts_end = false;      // the line begins with an unconditional transfer
     bool any_transfer() const { return call || rts || rte || has_goto || has_jmp; }
+    // Whether the code never continues after the line (for a line whose instruction is unknown).
+    bool code_ends() const {
+        return starts_end || starts_return || rts || rte || ((has_goto || has_jmp) && !has_if);
+    }
 };
 
 // The source text of tokens [a, b) (comments and strings blanked).
@@ -510,7 +515,7 @@ void checker::read_code(int fn, const std::vector<token>& t, size_t a, size_t b,
         if (tk.type != T_IDENT) continue;
         std::string_view id = tk.text;
         // Only these identifiers matter here.
-        if (!std::strchr("cJBRgFfrhpDAS", id[0])) continue;
+        if (!std::strchr("cJBRgFfrhpDASi", id[0])) continue;
         bool call_next = k + 1 < b && is_punct(t[k + 1], '(');
         if (call_next && id == "charge") {
             size_t close = match(t, k + 1, b);
@@ -555,6 +560,10 @@ void checker::read_code(int fn, const std::vector<token>& t, size_t a, size_t b,
         }
         if (call_next && (id == "RTS" || id == "RTE")) {
             (id == "RTS" ? cf->rts : cf->rte) = true;
+            continue;
+        }
+        if (id == "if") {
+            cf->has_if = true;
             continue;
         }
         if (id == "goto" && k + 1 < b && t[k + 1].type == T_IDENT) {
@@ -859,9 +868,9 @@ void checker::walk(int fi) {
                         std::string(it.comment) + "': " + in.message);
                 close_run();
                 known = false;
-                reachable = !(cf.starts_end || cf.rts || cf.rte);
+                reachable = !cf.code_ends();
             } else {
-                if (!known && !warned_no_start && fn.kind == FN_BODY) {
+                if (!known && !warned_no_start && fn.kind == FN_BODY && !fn.has_first_loc) {
                     add(fi, it.line, TC_K_ENTRY,
                         "instruction in body " + std::string(fn.name) + " before its first loc_ label");
                     warned_no_start = true;
@@ -900,6 +909,11 @@ void checker::walk(int fi) {
                     add(fi, it.line, TC_K_BRANCH,
                         is_jump ? std::string(in.mnemonic) + " without goto or JMP on the code side"
                                 : "goto or JMP on the code side, but the instruction is " + std::string(in.mnemonic));
+                } else if (is_jump && (in.flow == TC_FLOW_BRANCH) != cf.has_if) {
+                    add(fi, it.line, TC_K_BRANCH,
+                        in.flow == TC_FLOW_BRANCH
+                            ? std::string(in.mnemonic) + " is conditional, but the code branches without a condition"
+                            : std::string(in.mnemonic) + " always branches, but the code tests a condition");
                 }
                 // Return address.
                 if (cf.call) {
@@ -934,7 +948,7 @@ void checker::walk(int fi) {
                 }
                 reachable = in.flow != TC_FLOW_END;
             }
-        } else if (cf.starts_end || cf.starts_return) {
+        } else if (cf.code_ends()) {
             reachable = false;
         }
 
@@ -1007,7 +1021,14 @@ void checker::walk(int fi) {
                 }
             }
         } else if (in.cls == TC_CLASS_JMP) {
-            if (target_known && cf.has_jmp) {
+            if (target_known && cf.has_goto) {
+                auto found = labels.find(cf.goto_label);
+                if (found != labels.end() && found->second.known && found->second.addr != target) {
+                    add(fi, it.line, TC_K_BRANCH,
+                        text + ", but the code goes to " + std::string(cf.goto_label) + " at " +
+                            hex6(found->second.addr));
+                }
+            } else if (target_known && cf.has_jmp) {
                 if (cf.jmp_target != TK_LITERAL) {
                     add(fi, it.line, TC_K_BRANCH, text + ", but the code jumps to " + cf.jmp_text);
                 } else if (cf.jmp_addr != target) {

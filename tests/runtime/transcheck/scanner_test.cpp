@@ -244,6 +244,49 @@ done:
 }
 )", {{"BEQ.S", TC_K_BRANCH, "BEQ.S $001006, but the code goes to done at $001004"}}},
 
+    {"conditional branch taken always", R"(
+uint32_t func_001000(uint32_t) {
+    tst_w(D1);                                      charge(4);   // TST.W D1
+    charge(10); goto done;                                       // BNE.S done
+    moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
+done:
+    RTS();                                                       // RTS
+}
+)", {{"BNE.S", TC_K_BRANCH, "BNE is conditional, but the code branches without a condition"}}},
+
+    {"BRA under a condition", R"(
+uint32_t func_001000(uint32_t) {
+    tst_w(D1);                                      charge(4);   // TST.W D1
+    charge(10); if (!Z()) goto done;                             // BRA.S done
+    moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
+done:
+    RTS();                                                       // RTS
+}
+)", {{"BRA.S", TC_K_BRANCH, "BRA always branches, but the code tests a condition"}}},
+
+    {"JMP to an address whose label is elsewhere", R"(
+static uint32_t body(uint32_t entry) {
+loc_001000:
+    charge(10); goto loc_001006;                                 // JMP ($1004).w
+    moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
+loc_001006:
+    RTS();                                                       // RTS
+}
+uint32_t func_001000(uint32_t) { return body(0x001000); }
+)", {{"JMP ($1004).w", TC_K_BRANCH, "JMP ($1004).w, but the code goes to loc_001006 at $001006"}}},
+
+    {"an unparseable instruction in the middle of a body", R"(
+static uint32_t body(uint32_t entry) {
+loc_001000:
+    moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
+    move_w(read16(0x1D64 + sext_w(D0)), D1);        charge(14);  // MOVE.W table(PC,D0.W),D1
+    moveq(1, D0);                                   charge(4);   // MOVEQ #1,D0
+loc_00100A:
+    RTS();                                                       // RTS
+}
+uint32_t func_001000(uint32_t) { return body(0x001000); }
+)", {{"MOVE.W table", TC_K_SYNTAX, "cannot parse"}}},
+
     {"branch to a label the function lacks", R"(
 uint32_t func_001000(uint32_t) {
     charge(8); if (Z()) JMP(0x001D30);                           // BEQ.S done
