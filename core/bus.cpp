@@ -28,7 +28,7 @@ unsigned int VDPReadCallback(void* user_data, uint32_t byte_address, uint64_t ti
     return M68kReadCallbackWithCycleWithDMA((SyncContext*)user_data, byte_address >> 1, true, true, time, true);
 }
 
-void VDPKDebugCallback(void* user_data, const char* text)
+void VDPKDebugCallback(void*, const char* text)
 {
     // The text comes from the guest: it is an argument, never a format.
     LogMessage("KDEBUG: %s", text);
@@ -360,7 +360,7 @@ static uint16_t ReadVDPArea(SyncContext* context, uint32_t address, uint64_t tim
     return 0;
 }
 
-static void WriteVDPArea(SyncContext* context, uint32_t address, bool high, bool low, uint16_t value, uint64_t time)
+static void WriteVDPArea(SyncContext* context, uint32_t address, bool /*high*/, bool low, uint16_t value, uint64_t time)
 {
     VoskODEmu* state = context->state;
     const VoskODEmu_Callbacks* callbacks = state->callbacks;
@@ -567,7 +567,7 @@ void Z80WriteCallback(void* user_data, uint16_t address, uint8_t value)
     Z80WriteCallbackWithCycle(context, address, value, context->z80.current_cycle);
 }
 
-void Z80LogCallback(void* user_data, const char* format, ...)
+void Z80LogCallback(void*, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);

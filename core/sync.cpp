@@ -189,12 +189,12 @@ void Vosk68000_Interrupt(Vosk68000_State* slot, uint8_t level)
         g_voskodemu_hooks.m68k_interrupt(4);
 }
 
-void Vosk68000_Reset(Vosk68000_State* slot, const Vosk68000_ReadWriteCallbacks* callbacks)
+void Vosk68000_Reset(Vosk68000_State*, const Vosk68000_ReadWriteCallbacks*)
 {
     // The translated game starts through the runtime; the slot has nothing to reset.
 }
 
-void Vosk68000_SetErrorCallback(VoskODEmu_LogCallback callback)
+void Vosk68000_SetErrorCallback(VoskODEmu_LogCallback)
 {
     // No interpreter, so no interpreter errors to report.
 }

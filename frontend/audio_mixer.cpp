@@ -71,7 +71,7 @@ void audio_mixer_init(void)
     s_fm_position = s_psg_position = 0;
 }
 
-void fm_emit_callback(void* user, size_t frames)
+void fm_emit_callback(void*, size_t frames)
 {
     // Frames that do not fit are not rendered, so the chip does not advance for them.
     while (frames > 0 && s_fm.write_index < SCRATCH_FRAMES) {
@@ -221,7 +221,7 @@ void audio_clear_accumulators(int whole)
 }
 
 // The core backend: the core's own chips render into the accumulators while the frame runs.
-void fm_audio_cb(void* user_data, VoskODEmu* state, size_t frames, void (*generator)(VoskODEmu*, int16_t*, size_t))
+void fm_audio_cb(void*, VoskODEmu* state, size_t frames, void (*generator)(VoskODEmu*, int16_t*, size_t))
 {
     if (g_audio_backend != FRONTEND_BACKEND_VOSKODEMU) return;
     size_t n = AUDIO_FM_ACC_FRAMES - g_fm_count;
@@ -231,7 +231,7 @@ void fm_audio_cb(void* user_data, VoskODEmu* state, size_t frames, void (*genera
     g_fm_count += n;
 }
 
-void psg_audio_cb(void* user_data, VoskODEmu* state, size_t samples, void (*generator)(VoskODEmu*, int16_t*, size_t))
+void psg_audio_cb(void*, VoskODEmu* state, size_t samples, void (*generator)(VoskODEmu*, int16_t*, size_t))
 {
     if (g_audio_backend != FRONTEND_BACKEND_VOSKODEMU) return;
     size_t n = AUDIO_PSG_ACC_SAMPLES - g_psg_count;

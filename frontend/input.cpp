@@ -71,7 +71,7 @@ int input_answer(const input_sources* s, int player, int button)
     return s->gamepad ? (s->gamepad(button) ? 1 : 0) : 0;
 }
 
-bool input_requested_cb(void* user_data, uint8_t player, uint8_t button)
+bool input_requested_cb(void*, uint8_t player, uint8_t button)
 {
     input_sources s;
     s.script_active = input_script_active();

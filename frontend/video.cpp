@@ -10,7 +10,7 @@ int g_picture_width = 320;
 int g_picture_height = 224;
 static int s_interlace_mode = 0;  // 0 tv, 1 raw
 
-void colour_updated_cb(void* user_data, unsigned int index, unsigned int colour)
+void colour_updated_cb(void*, unsigned int index, unsigned int colour)
 {
     if (index > 191) return;
     // 0000BBB0GGG0RRR0: each three-bit channel becomes 0..252 in steps of 36.
@@ -20,7 +20,7 @@ void colour_updated_cb(void* user_data, unsigned int index, unsigned int colour)
     g_colour_table[index] = 0xFF000000u + ((r * 36) << 16) + ((g * 36) << 8) + b * 36;
 }
 
-void scanline_rendered_cb(void* user_data, unsigned int line, const uint8_t* pixels, unsigned int left,
+void scanline_rendered_cb(void*, unsigned int line, const uint8_t* pixels, unsigned int left,
                           unsigned int right, unsigned int width, unsigned int height)
 {
     g_picture_width = (int)width;

@@ -133,7 +133,7 @@ uint32_t hybrid_call_interpret(uint32_t addr) {
     return call_by_address(addr);
 }
 
-uint32_t game_dispatch_override(uint32_t addr) { return 0; }
+uint32_t game_dispatch_override(uint32_t) { return 0; }
 
 // ---------------------------------------------------------------------------------------
 // RAM trampolines: follow up to four JMP/JSR absolute instructions that the game keeps in

@@ -60,7 +60,7 @@ static int64_t MainWordRAMIndex(VoskODEmu* state, uint32_t offset, bool write)
     return (2 * ((offset / 2) & 0xFFFF) + cd->word_ram_ret) & 0x1FFFF;
 }
 
-uint16_t CD_MainAreaRead(SyncContext* context, uint32_t offset, bool high, bool low, uint64_t time, bool dma)
+uint16_t CD_MainAreaRead(SyncContext* context, uint32_t offset, bool /*high*/, bool /*low*/, uint64_t /*time*/, bool dma)
 {
     VoskODEmu* state = context->state;
     CD_AddOn* cd = &state->cd;
@@ -88,7 +88,7 @@ uint16_t CD_MainAreaRead(SyncContext* context, uint32_t offset, bool high, bool 
     return orvacd_boot_rom[index];
 }
 
-void CD_MainAreaWrite(SyncContext* context, uint32_t offset, bool high, bool low, uint16_t value, uint64_t time)
+void CD_MainAreaWrite(SyncContext* context, uint32_t offset, bool high, bool low, uint16_t value, uint64_t /*time*/)
 {
     VoskODEmu* state = context->state;
     CD_AddOn* cd = &state->cd;
@@ -118,7 +118,7 @@ void CD_MainAreaWrite(SyncContext* context, uint32_t offset, bool high, bool low
 // ---------------------------------------------------------------------------
 // Main CPU: the registers from 0xA12000
 
-uint16_t CD_MainRegisterRead(SyncContext* context, uint32_t address, bool high, bool low, uint64_t time)
+uint16_t CD_MainRegisterRead(SyncContext* context, uint32_t address, bool /*high*/, bool /*low*/, uint64_t time)
 {
     VoskODEmu* state = context->state;
     CD_AddOn* cd = &state->cd;
@@ -326,7 +326,7 @@ static void GraphicsRegisterWrite(CD_GraphicsRegisters* g, uint32_t reg, uint16_
     }
 }
 
-uint16_t OCDM68kReadCallbackWithCycle(SyncContext* context, uint32_t word_address, bool high, bool low, uint64_t time)
+uint16_t OCDM68kReadCallbackWithCycle(SyncContext* context, uint32_t word_address, bool /*high*/, bool /*low*/, uint64_t time)
 {
     VoskODEmu* state = context->state;
     CD_AddOn* cd = &state->cd;

@@ -31,7 +31,7 @@ inline Captured& Log()
     return captured;
 }
 
-inline void CaptureLog(void* user_data, const char* format, va_list arguments)
+inline void CaptureLog(void*, const char* format, va_list arguments)
 {
     char text[512];
     vsnprintf(text, sizeof(text), format, arguments);
@@ -57,7 +57,7 @@ inline std::vector<InputQuery>& InputQueries()
     return queries;
 }
 
-inline bool TestInputRequested(void* user_data, uint8_t player, uint8_t button)
+inline bool TestInputRequested(void*, uint8_t player, uint8_t button)
 {
     InputQueries().push_back({player, button});
     return player < 4 && button < CONTROLLER_BUTTON_COUNT && Held()[player][button];
@@ -75,13 +75,13 @@ inline AudioCounts& Audio()
     return counts;
 }
 
-inline void TestPSGAudio(void* user_data, VoskODEmu* state, size_t samples, VoskODEmu_AudioGenerator generator)
+inline void TestPSGAudio(void*, VoskODEmu*, size_t samples, VoskODEmu_AudioGenerator)
 {
     Audio().psg_samples += samples;
     Audio().psg_calls += 1;
 }
 
-inline void TestFMAudio(void* user_data, VoskODEmu* state, size_t frames, VoskODEmu_AudioGenerator generator)
+inline void TestFMAudio(void*, VoskODEmu*, size_t frames, VoskODEmu_AudioGenerator)
 {
     Audio().fm_frames += frames;
 }

@@ -302,7 +302,7 @@ TEST_F(FrameTest, ADMAFromMemoryHoldsThe68000AndTheZ80CatchesUpBeforeItResumes)
         current = &c;
         hold_start = 0;
         // In line 0's first slice the game starts a DMA.
-        g_in_slice = [](SyncContext* context, uint32_t cycles) {
+        g_in_slice = [](SyncContext* context, uint32_t) {
             VoskODEmu* s = context->state;
             if (s->current_line == 0 && hold_start == 0) {
                 s->vdp.state.h40 = current->h40;
@@ -541,7 +541,7 @@ TEST_F(Z80FrameTest, AZ80StepIsNotReenteredThroughTheGameSlice)
     static uint32_t z80_moved_inside_slice;
     slices_inside_z80 = 0;
     z80_moved_inside_slice = 0;
-    g_in_slice = [](SyncContext* context, uint32_t cycles) {
+    g_in_slice = [](SyncContext* context, uint32_t) {
         static SyncContext game;
         VoskODEmu_InitialiseSyncContext(context->state, &game);
         const VoskZ80_State before = context->state->z80;

@@ -78,7 +78,7 @@ TEST_F(Render, DisplayOffAndDebugLayersOffShowOnlyTheBackdrop) {
     struct Case { const char* name; std::function<void(Render*)> setup; };
     const Case cases[] = {
         {"display off", [](Render* t) { t->reg(1, 0x04); }},
-        {"debug layers off", [](Render* t) { VDP_WriteDebugControl(&g_vdp, 0); VDP_WriteDebugData(&g_vdp, 0x40); }},
+        {"debug layers off", [](Render*) { VDP_WriteDebugControl(&g_vdp, 0); VDP_WriteDebugData(&g_vdp, 0x40); }},
     };
     for (const Case& c : cases) {
         SetUp();
