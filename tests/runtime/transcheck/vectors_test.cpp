@@ -151,42 +151,58 @@ std::string decode(uint16_t op) {
     }
 }
 
-// Forms whose published time depends on the data: the count the check uses instead, and
-// how the vectors' own time comes about (checked where it has a closed form).
+bool starts(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+int reg_x(const vector_line& v) { return (v.opcode >> 9) & 7; }
+int reg_y(const vector_line& v) { return v.opcode & 7; }
+bool is_long(const vector_line& v) { return ((v.opcode >> 6) & 3) == 2; }
+
+// Forms whose published time depends on the data: which vectors they cover, the count the
+// fixed rules give instead, and the vector's own time as the published rule gives it (a
+// bound where that has no short closed form). CHK needs no entry: the vectors hold only
+// CHK without the trap, which takes the fixed 10.
 struct deviation {
-    const char* form;         // the instruction text starts with one of these (space-separated)
-    const char* fixed;        // the count the rules fix
+    const char* form;
     const char* reason;
+    bool (*covers)(const std::string& text, const vector_line& v);
+    int (*fixed)(const vector_line& v);
+    int (*published)(const vector_line& v);  // the vector's time, or null when only bounded
+    int bound;                               // the published maximum
 };
 
 const deviation kDeviations[] = {
-    {"ASL ASR LSL LSR ROL ROR ROXL ROXR (by Dn)", "48 .B/.W, 50 .L",
-     "published 6+2n/8+2n with n the count in the register (mod 64); fixed at the time of a count of 21"},
-    {"MULU Dn", "54", "published 38+2n with n the 1 bits of the source; fixed at n = 8"},
-    {"MULS Dn", "54", "published 38+2n with n the 01/10 pairs of the source with a 0 appended; fixed at n = 8"},
-    {"DIVU Dn", "136", "published time depends on the quotient (10 on overflow, at most 140)"},
-    {"DIVS Dn", "150", "published time depends on the quotient and signs (16 on overflow, at most 158)"},
-    {"Scc Dn", "6 when the condition holds with CCR clear, else 4",
-     "published 6 when the condition holds on the actual flags, else 4"},
-    {"BCHG BSET Dn,Dn", "8", "published maximum; 6 for bit numbers below 16"},
-    {"BCLR Dn,Dn", "10", "published maximum; 8 for bit numbers below 16"},
+    {"ASL ASR LSL LSR ROL ROR ROXL ROXR by a data register",
+     "published 6+2n (.B/.W) or 8+2n (.L) with n the register's count modulo 64; fixed at n = 21",
+     [](const std::string&, const vector_line& v) { return (v.opcode >> 12) == 0xE && (v.opcode & 0x20) != 0; },
+     [](const vector_line& v) { return is_long(v) ? 50 : 48; },
+     [](const vector_line& v) { return (is_long(v) ? 8 : 6) + 2 * (int)(v.d[reg_x(v)] & 63); }, 0},
+    {"MULU Dn,Dn", "published 38+2n with n the 1 bits of the source; fixed at n = 8",
+     [](const std::string& t, const vector_line&) { return starts(t, "MULU "); },
+     [](const vector_line&) { return 54; },
+     [](const vector_line& v) { return 38 + 2 * tc_mulu_ones(v.d[reg_y(v)] & 0xFFFF); }, 0},
+    {"MULS Dn,Dn", "published 38+2n with n the 01 and 10 pairs of the source with a 0 appended; fixed at n = 8",
+     [](const std::string& t, const vector_line&) { return starts(t, "MULS "); },
+     [](const vector_line&) { return 54; },
+     [](const vector_line& v) { return 38 + 2 * tc_muls_pairs(v.d[reg_y(v)] & 0xFFFF); }, 0},
+    {"DIVU Dn,Dn", "published time depends on the quotient's bits (10 on overflow, at most 140); fixed at 136",
+     [](const std::string& t, const vector_line&) { return starts(t, "DIVU "); },
+     [](const vector_line&) { return 136; }, nullptr, 140},
+    {"DIVS Dn,Dn", "published time depends on the quotient's bits and the signs (at most 158); fixed at 150",
+     [](const std::string& t, const vector_line&) { return starts(t, "DIVS "); },
+     [](const vector_line&) { return 150; }, nullptr, 158},
+    {"Scc Dn", "published 6 when the condition holds on the flags, else 4; fixed as if the flags were clear",
+     [](const std::string&, const vector_line& v) { return (v.opcode >> 12) == 0x5 && ((v.opcode >> 6) & 3) == 3; },
+     [](const vector_line& v) { return cond_true((v.opcode >> 8) & 15, 0) ? 6 : 4; },
+     [](const vector_line& v) { return cond_true((v.opcode >> 8) & 15, v.sr) ? 6 : 4; }, 0},
+    {"BCHG BSET Dn,Dn", "published maximum 8; 6 for bit numbers below 16",
+     [](const std::string& t, const vector_line&) { return starts(t, "BCHG ") || starts(t, "BSET "); },
+     [](const vector_line&) { return 8; },
+     [](const vector_line& v) { return (v.d[reg_x(v)] & 31) < 16 ? 6 : 8; }, 0},
+    {"BCLR Dn,Dn", "published maximum 10; 8 for bit numbers below 16",
+     [](const std::string& t, const vector_line&) { return starts(t, "BCLR "); },
+     [](const vector_line&) { return 10; },
+     [](const vector_line& v) { return (v.d[reg_x(v)] & 31) < 16 ? 8 : 10; }, 0},
 };
-
-bool starts(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-// Which deviation applies to a decoded instruction (-1: none, the vector must match).
-int deviation_of(const std::string& text, uint16_t op) {
-    bool shift = (op >> 12) == 0xE;
-    if (shift && (op & 0x20)) return 0;
-    if (starts(text, "MULU ")) return 1;
-    if (starts(text, "MULS ")) return 2;
-    if (starts(text, "DIVU ")) return 3;
-    if (starts(text, "DIVS ")) return 4;
-    if ((op >> 12) == 0x5 && ((op >> 6) & 3) == 3) return 5;
-    if (starts(text, "BCHG ") || starts(text, "BSET ")) return 6;
-    if (starts(text, "BCLR ")) return 7;
-    return -1;
-}
 
 TEST(TransCheckVectors, DataRegisterFormsMatchThePublishedTimes) {
     const char* const files[] = {
@@ -200,7 +216,8 @@ TEST(TransCheckVectors, DataRegisterFormsMatchThePublishedTimes) {
         "ROXR.l", "ROXR.w", "SBCD", "SUB.b", "SUB.l", "SUB.w", "SUBX.b", "SUBX.l", "SUBX.w", "SWAP",
         "Scc", "TAS", "TST.b", "TST.l", "TST.w",
     };
-    std::vector<bool> deviation_met(sizeof kDeviations / sizeof kDeviations[0], false);
+    const size_t deviations = sizeof kDeviations / sizeof kDeviations[0];
+    std::vector<bool> deviation_met(deviations, false);
     for (const char* file : files) {
         std::vector<vector_line> lines = load(std::string(file) + ".txt.gz");
         ASSERT_FALSE(lines.empty()) << file << ": no vectors read";
@@ -210,54 +227,24 @@ TEST(TransCheckVectors, DataRegisterFormsMatchThePublishedTimes) {
             tc_insn in;
             ASSERT_TRUE(tc_decode(text, &in)) << text << ": " << in.message;
             EXPECT_EQ(in.bytes, 2) << text;
-            int dev = deviation_of(text, v.opcode);
-            if (dev < 0) {
+            size_t dev = 0;
+            while (dev < deviations && !kDeviations[dev].covers(text, v)) dev++;
+            if (dev == deviations) {
                 EXPECT_EQ(in.cycles, v.cycles) << text << " (" << v.text << ")";
                 continue;
             }
-            deviation_met[(size_t)dev] = true;
-            int rx = (v.opcode >> 9) & 7, ry = v.opcode & 7, size = (v.opcode >> 6) & 3;
-            switch (dev) {
-            case 0: {
-                EXPECT_EQ(in.cycles, size == 2 ? 50 : 48) << text;
-                int n = (int)(v.d[rx] & 63);
-                EXPECT_EQ(v.cycles, (size == 2 ? 8 : 6) + 2 * n) << v.text;
-                break;
-            }
-            case 1:
-                EXPECT_EQ(in.cycles, 54) << text;
-                EXPECT_EQ(v.cycles, 38 + 2 * tc_mulu_ones(v.d[ry] & 0xFFFF)) << v.text;
-                break;
-            case 2:
-                EXPECT_EQ(in.cycles, 54) << text;
-                EXPECT_EQ(v.cycles, 38 + 2 * tc_muls_pairs(v.d[ry] & 0xFFFF)) << v.text;
-                break;
-            case 3:
-                EXPECT_EQ(in.cycles, 136) << text;
-                EXPECT_LE(v.cycles, 140) << v.text;
-                break;
-            case 4:
-                EXPECT_EQ(in.cycles, 150) << text;
-                EXPECT_LE(v.cycles, 158) << v.text;
-                break;
-            case 5: {
-                int cc = (v.opcode >> 8) & 15;
-                EXPECT_EQ(in.cycles, cond_true(cc, 0) ? 6 : 4) << text;
-                EXPECT_EQ(v.cycles, cond_true(cc, v.sr) ? 6 : 4) << v.text;
-                break;
-            }
-            case 6:
-            case 7: {
-                int fixed = dev == 6 ? 8 : 10;
-                EXPECT_EQ(in.cycles, fixed) << text;
-                EXPECT_EQ(v.cycles, fixed - ((v.d[rx] & 31) < 16 ? 2 : 0)) << v.text;
-                break;
-            }
+            const deviation& d = kDeviations[dev];
+            deviation_met[dev] = true;
+            EXPECT_EQ(in.cycles, d.fixed(v)) << text << ": " << d.reason;
+            if (d.published) {
+                EXPECT_EQ(v.cycles, d.published(v)) << v.text << d.reason;
+            } else {
+                EXPECT_LE(v.cycles, d.bound) << v.text << d.reason;
             }
         }
     }
     // Every deviation in the table is one the vectors show.
-    for (size_t i = 0; i < deviation_met.size(); i++)
+    for (size_t i = 0; i < deviations; i++)
         EXPECT_TRUE(deviation_met[i]) << kDeviations[i].form << ": " << kDeviations[i].reason;
 }
 
