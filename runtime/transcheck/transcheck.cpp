@@ -798,6 +798,7 @@ void checker::walk(int fi) {
             li.order = label_order++;
             uint32_t la;
             if (parse_hex_name(it.label, "loc_", &la)) {
+                if (la & 1) add(fi, it.line, TC_K_LABEL, std::string(it.label) + " is at an odd address");
                 li.is_loc = true;
                 li.addr = la;
                 li.known = true;
@@ -1227,6 +1228,9 @@ void checker::check_file(const std::string& path, const std::string& text) {
         function& fn = fns[k];
         if (fn.is_static && fn.kind == FN_ROUTINE) {
             add((int)k, fn.def_line, TC_K_ENTRY, fn.name + " is static: a routine has external linkage");
+        }
+        if (fn.kind == FN_ROUTINE && (fn.addr & 1)) {
+            add((int)k, fn.def_line, TC_K_ENTRY, fn.name + " is at an odd address");
         }
         walk((int)k);
     }

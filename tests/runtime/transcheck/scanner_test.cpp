@@ -543,6 +543,12 @@ static uint32_t func_001000(uint32_t) {
 }
 )", {{"func_001000", TC_K_ENTRY, "func_001000 is static"}}},
 
+    {"routine at an odd address", R"(
+uint32_t func_001001(uint32_t) {
+    RTS();                                                       // RTS
+}
+)", {{"func_001001", TC_K_ENTRY, "func_001001 is at an odd address"}}},
+
     {"comment on a label line", R"(
 uint32_t func_001000(uint32_t) {
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
