@@ -61,8 +61,10 @@ std::vector<uint8_t> encode_map(const MapCase& c) {
     return b;
 }
 
+// Field masks: the word at 0x001A00 + 2k keeps the low k bits (k = 0 to 16; the mask of
+// no bits serves a value that the window holds exactly).
 void build_mask_table() {
-    for (uint32_t k = 1; k <= 16; k++) fixture_rom_poke16(0x001A00 + 2 * k, (uint16_t)((1u << k) - 1));
+    for (uint32_t k = 0; k <= 16; k++) fixture_rom_poke16(0x001A00 + 2 * k, (uint16_t)((1u << k) - 1));
 }
 
 }  // namespace
@@ -91,6 +93,11 @@ TEST(TileMapDecompress, CommandsFlagsAndValues) {
          {0xFFFF, 0x0000, 0x0001, 0x0000, 0xFFFF}},
         {"values straddling the window", 11, 0x03, 0, 0, 0x0040, {{7, 14, straddle}}, straddle_out},
         {"the end at once", 4, 0x00, 0, 0, 0, {}, {}},
+        // After the 7 command bits, 9 bits are unread: the first value takes them exactly
+        // and a fresh window follows, from which the others come.
+        {"a value that the window holds exactly", 9, 0x00, 0, 0, 0x0200,
+         {{7, 2, {{0, 0x1A5}, {0, 0x0F3}, {0, 0x155}}}},
+         {0x03A5, 0x02F3, 0x0355}},
     };
     for (const MapCase& c : cases) {
         std::vector<uint8_t> map = encode_map(c);
