@@ -600,13 +600,16 @@ static bool cmd_run_lines() {
         if (!lf) return true;
         size_t len = static_cast<size_t>(lf - s_recv_buf);
         *lf = '\0';
+        // An empty line is skipped. A line of only blanks (spaces, tabs, carriage returns)
+        // is a request without "cmd" and gets that error; any other line must be one
+        // JSON object.
         bool blank = true;
         for (size_t i = 0; i < len; i++) {
             char c = s_recv_buf[i];
             if (c != ' ' && c != '\t' && c != '\r') blank = false;
         }
-        if (!blank) {
-            if (!json_span_is_object(s_recv_buf, len)) {
+        if (len > 0) {
+            if (!blank && !json_span_is_object(s_recv_buf, len)) {
                 cmd_close_client("Client sent a line that is not a JSON object; connection closed");
                 return false;
             }

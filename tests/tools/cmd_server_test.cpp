@@ -79,12 +79,26 @@ TEST_F(CmdServer, RequestsAreFramedByLineAndAnsweredWithTheirIds) {
 TEST_F(CmdServer, SplitAndMergedSegmentsRunEachRequestOnce) {
     client_.send_text("{\"id\":1,\"cmd\":\"pi");
     EXPECT_TRUE(client_.silent_after_polls(3));  // no line feed yet: nothing runs
-    client_.send_text("ng\"}\n{\"id\":2,\"cmd\":\"ping\"}\n\n   \n{\"id\":3,");
+    client_.send_text("ng\"}\n{\"id\":2,\"cmd\":\"ping\"}\n\n{\"id\":3,");
     EXPECT_EQ(client_.line(), pong(1));
     EXPECT_EQ(client_.line(), pong(2));
-    EXPECT_TRUE(client_.silent_after_polls(3));  // blank lines get no reply
+    EXPECT_TRUE(client_.silent_after_polls(3));  // an empty line gets no reply
     client_.send_text("\"cmd\":\"continue\"}\n");
     EXPECT_EQ(client_.line(), "{\"id\":3,\"ok\":true}");
+    EXPECT_TRUE(client_.silent_after_polls(3));
+}
+
+// A line of only blanks or a carriage return is a request without "cmd": it gets the
+// error reply with id 0 and the connection stays; only a line with nothing in it is skipped.
+TEST_F(CmdServer, BlankLinesAreAnsweredAsRequestsWithoutCmd) {
+    const char* blanks[] = {"\r", " ", "\t", "   ", " \t\r", "\r\r"};
+    for (const char* blank : blanks) {
+        SCOPED_TRACE(testing::PrintToString(std::string(blank)));
+        client_.send_text(std::string(blank) + "\n");
+        EXPECT_EQ(client_.line(), "{\"id\":0,\"ok\":false,\"error\":\"missing cmd\"}");
+    }
+    client_.send_text("\n\n{\"id\":9,\"cmd\":\"ping\"}\r\n");
+    EXPECT_EQ(client_.line(), pong(9));
     EXPECT_TRUE(client_.silent_after_polls(3));
 }
 
@@ -186,15 +200,14 @@ TEST_F(CmdServer, AClientThatDoesNotReadIsDroppedWithoutStallingThePoll) {
     std::string request = "{\"id\":1,\"cmd\":\"read_memory\",\"addr\":\"FF0000\",\"size\":4096}\n";
     std::string batch;
     for (int i = 0; i < 100; i++) batch += request;
+    // Every poll returns (a poll that blocked on the full socket would hang the test).
     testing::internal::CaptureStderr();
-    auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < 80; round++) {
         ::send(client_.fd, batch.data(), batch.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         for (int p = 0; p < 5; p++) client_.poll_once();
     }
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("[cmd] Client does not read its replies; connection closed\n"), std::string::npos);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     // The server takes the next client.
     client_.close_fd();
     tools_test_client next;

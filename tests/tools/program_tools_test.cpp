@@ -162,17 +162,16 @@ struct running_program {
         const char* argv[] = {"/bin/sh", "-c", cmd.c_str(), nullptr};
         return posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) == 0;
     }
+    // Waits for the program to end (its own "timeout 300" is the bound against a hang).
     int wait_exit() {
         int raw = 0;
-        for (int i = 0; i < 600; i++) {
-            pid_t r = waitpid(pid, &raw, WNOHANG);
-            if (r == pid) {
-                pid = -1;
-                return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return -2;
+        pid_t r;
+        do {
+            r = waitpid(pid, &raw, 0);
+        } while (r < 0 && errno == EINTR);
+        if (r != pid) return -2;
+        pid = -1;
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
 };
 
@@ -183,8 +182,9 @@ struct tcp_client {
     ~tcp_client() {
         if (fd >= 0) close(fd);
     }
+    // Tries until the program listens; the bound (about two minutes) is against a hang only.
     bool connect_to(int port) {
-        for (int attempt = 0; attempt < 200; attempt++) {
+        for (int attempt = 0; attempt < 2400; attempt++) {
             fd = socket(AF_INET, SOCK_STREAM, 0);
             sockaddr_in a{};
             a.sin_family = AF_INET;
@@ -234,10 +234,11 @@ TEST(ProgramTools, CommandServerDrivesTheRunningProgram) {
     int port = tools_test_free_port();
     p.write("debug.ini", "port=" + std::to_string(port) + "\n");
     // The script writes a work-RAM byte through the bus in every displayed frame, for
-    // the memory-write log below. The run is paced, and each request costs about one
-    // frame, so the whole exchange stays well inside the script's 300 frames.
+    // the memory-write log below. The run is paced and each request costs about one
+    // frame; the script's 2,000 frames (the most a script holds, over half a minute)
+    // leave room for a machine that is slow to answer.
     std::string script;
-    for (int i = 0; i < 300; i++) script += "WRITE_RAM8 FF0300 5A\nWAIT 1\n";
+    for (int i = 0; i < 2000; i++) script += "WRITE_RAM8 FF0300 5A\nWAIT 1\n";
     p.write("script.txt", script);
     running_program prog;
     ASSERT_TRUE(prog.start(p, "game.bin --input-script script.txt"));

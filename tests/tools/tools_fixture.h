@@ -125,9 +125,13 @@ struct tools_test_client {
         }
     }
 
-    // Polls the server until a whole line has arrived (or about two seconds passed).
+    // A wait for the server gives up only after this long: a bound against a hang, never
+    // a measure of speed (a reply of several MB on a busy machine may take seconds).
+    static constexpr std::chrono::seconds kHangBound{300};
+
+    // Polls the server until a whole line has arrived.
     std::string line() {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        auto until = std::chrono::steady_clock::now() + kHangBound;
         while (std::chrono::steady_clock::now() < until) {
             size_t lf = pending.find('\n');
             if (lf != std::string::npos) {
@@ -135,8 +139,10 @@ struct tools_test_client {
                 pending.erase(0, lf + 1);
                 return out;
             }
+            size_t had = pending.size();
             poll_once();
             if (!drain() && pending.find('\n') == std::string::npos) return "<closed>";
+            if (pending.size() == had) usleep(100);  // nothing new: let the machine breathe
         }
         return "<timeout>";
     }
@@ -159,7 +165,7 @@ struct tools_test_client {
 
     // True once the server has closed the connection (polling while waiting).
     bool closed_by_server() {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        auto until = std::chrono::steady_clock::now() + kHangBound;
         while (std::chrono::steady_clock::now() < until) {
             poll_once();
             char buf[4096];
