@@ -25,21 +25,23 @@ uint32_t m68k_bcd_add(uint32_t s, uint32_t d) {
     return res;
 }
 
-// SBCD: d - s - X in BCD (NBCD is 0 - s - X). C and X on a decimal borrow, Z cleared by a
-// non-zero result, N from bit 7, V when the correction turned bit 7 off.
+// SBCD: d - s - X in BCD (NBCD is 0 - s - X). The binary difference is corrected by 6 when
+// the low digit's subtraction borrowed and by 0x60 when the whole subtraction borrowed. C
+// and X are that borrow, or a borrow the correction makes itself: on bytes that are not
+// BCD a difference below 6 that the low correction takes below 0 (0xF1 - 0xEC gives 0xFF
+// with C set). Z cleared by a non-zero result, N from bit 7, V when the correction turned
+// bit 7 off.
 uint32_t m68k_bcd_sub(uint32_t s, uint32_t d) {
     s &= 0xFF;
     d &= 0xFF;
     uint32_t x = X() ? 1 : 0;
     uint32_t bin = (d - s - x) & 0x1FF;
     uint32_t res = bin;
-    uint32_t borrow = 0;
+    uint32_t borrow = d < s + x ? 1 : 0;
     if ((d & 0x0F) < (s & 0x0F) + x) res -= 0x06;
-    if (d < s + x) {
-        res -= 0x60;
-        borrow = 1;
-    }
+    if (borrow) res -= 0x60;
     res &= 0xFF;
+    if (~bin & res & 0x80) borrow = 1;
     uint32_t f = borrow ? (SR_C | SR_X) : 0;
     if (res & 0x80) f |= SR_N;
     if (bin & ~res & 0x80) f |= SR_V;

@@ -96,6 +96,52 @@ TEST_F(Ops, LinkAndUnlinkMakeAFrame) {
     EXPECT_EQ(A7, 0xFFFE00u);
 }
 
+// BCD on bytes that are not BCD, beyond the shared vectors. The digits are corrected by 6
+// (and 0x60) as the binary borrows and carries say; C and X also come on when the
+// correction itself borrows or carries. Z starts set and only a non-zero result clears it.
+TEST_F(Ops, BcdOnBytesThatAreNotBcd) {
+    struct Case {
+        char op;          // 'S' SBCD s,d; 'N' NBCD s; 'A' ABCD s,d
+        uint8_t s, d, x;
+        uint8_t result;
+        uint16_t ccr;     // X N Z V C
+    };
+    const Case cases[] = {
+        {'S', 0xEC, 0xF1, 0, 0xFF, SR_X | SR_N | SR_C},           // SBCD D1,D3 of the 68000
+        {'S', 0x0B, 0x10, 0, 0xFF, SR_X | SR_N | SR_C},
+        {'S', 0x0A, 0x10, 1, 0xFF, SR_X | SR_N | SR_C},
+        {'S', 0x0F, 0x0F, 1, 0x99, SR_X | SR_N | SR_C},
+        {'S', 0x01, 0x9A, 0, 0x99, SR_N},
+        {'S', 0x9A, 0x00, 0, 0x00, SR_X | SR_Z | SR_C},
+        {'S', 0x5A, 0xA5, 0, 0x45, 0},
+        {'S', 0x00, 0x05, 1, 0x04, 0},
+        {'N', 0x05, 0, 0, 0x95, SR_X | SR_N | SR_C},
+        {'N', 0x0A, 0, 0, 0x90, SR_X | SR_N | SR_C},
+        {'N', 0xFA, 0, 0, 0xA0, SR_X | SR_N | SR_C},
+        {'N', 0x9A, 0, 0, 0x00, SR_X | SR_Z | SR_C},
+        {'N', 0x00, 0, 1, 0x99, SR_X | SR_N | SR_C},
+        {'A', 0x0A, 0x8A, 0, 0x9A, SR_N},
+        {'A', 0x0F, 0x90, 0, 0x05, SR_X | SR_C},
+        {'A', 0xFF, 0xFF, 1, 0x65, SR_X | SR_C},
+        {'A', 0x9A, 0x00, 0, 0x00, SR_X | SR_Z | SR_C},
+        {'A', 0x0F, 0x0F, 0, 0x24, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.op << " s=" << std::hex << int(c.s) << " d=" << int(c.d)
+                                        << " x=" << int(c.x));
+        g_cpu.SR = (uint16_t)(0x2700 | SR_Z | (c.x ? SR_X : 0));
+        D1 = 0x12345600u | c.s;
+        D3 = 0xABCDEF00u | c.d;
+        if (c.op == 'S') sbcd(D1, D3);
+        else if (c.op == 'A') abcd(D1, D3);
+        else nbcd(D1);
+        uint32_t& out = c.op == 'N' ? D1 : D3;
+        EXPECT_EQ(out & 0xFF, c.result);
+        EXPECT_EQ(out & ~0xFFu, c.op == 'N' ? 0x12345600u : 0xABCDEF00u);
+        EXPECT_EQ(g_cpu.SR & SR_CCR_MASK, c.ccr);
+    }
+}
+
 TEST_F(Ops, ConditionCodesByOpcodeNumber) {
     struct cond_case {
         uint16_t ccr;
