@@ -633,9 +633,12 @@ void checker::classify(int first, int last) {
         size_t a = fn.begin;
         if (a + 4 < fn.end && is_ident(t[a], "switch") && is_punct(t[a + 1], '(') && t[a + 2].type == T_IDENT &&
             is_punct(t[a + 3], ')') && is_punct(t[a + 4], '{')) {
-            fn.has_switch = true;
-            fn.switch_end = match(t, a + 4, fn.end) + 1;
-            fn.kind = FN_BODY;
+            size_t close = match(t, a + 4, fn.end);
+            if (close < fn.end) {
+                fn.has_switch = true;
+                fn.switch_end = close + 1;
+                fn.kind = FN_BODY;
+            }
         }
         for (size_t k = fn.begin; k + 1 < fn.end && fn.kind != FN_BODY; k++) {
             if (t[k].type == T_IDENT && t[k].text.substr(0, 4) == "loc_" && is_punct(t[k + 1], ':') &&
