@@ -621,6 +621,24 @@ uint32_t func_001004(uint32_t) {
         << dup[0].message;
 }
 
+// Sources cut short (an editor's half-written file) are read to their end: the cut
+// function runs off its end.
+TEST(TransCheckScanner, SourcesCutShortAreReadToTheirEnd) {
+    const char* cut[] = {
+        "static uint32_t body(uint32_t entry) {\n    switch (entry) {\n    case 0x001000: goto loc_001000;\n"
+        "loc_001000:\n    moveq(0, D0);  charge(4);  // MOVEQ #0,D0\n",
+        "uint32_t func_001000(uint32_t) {\n    moveq(0, D0);  charge(4);  // MOVEQ #0,D0\n    if (x) {\n",
+        "uint32_t func_001000(uint32_t) {\n    moveq(0, D0);  charge(4);  // MOVEQ #0,D0\n    /* open comment\n",
+        "uint32_t func_001000(uint32_t) {\n    moveq(0, D0);  charge(4);  // MOVEQ #0,D0\n    log(\"open string\n",
+    };
+    for (const char* text : cut) {
+        std::vector<tc_finding> got = check({{"t.cpp", text}});
+        bool ran_off = false;
+        for (const tc_finding& f : got) ran_off |= f.kind == TC_K_FALL_THROUGH;
+        EXPECT_TRUE(ran_off) << text << describe(got);
+    }
+}
+
 // The command: findings as path:line: kind: message, a summary, the exit status.
 TEST(TransCheckScanner, CommandReportsAndExits) {
     namespace fs = std::filesystem;
