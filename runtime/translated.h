@@ -740,6 +740,8 @@ inline void discard_return() { g_split_sp_popped += 1; }
 //                                       after the instruction's charge on the same line
 //   FALL_THROUGH(0x0015D6);             the last instruction runs on into the routine or entry
 //                                       that starts right after it (no instruction, no charge)
+//   FALL_THROUGH_GAP(0x000238);         the same past bytes of the routine that this program
+//                                       leaves untranslated (the check lists every such gap)
 //   RTS();  RTE();                      charge 16 and 20 themselves
 #define JSR(ret, routine, cycles)                                              \
     do {                                                                       \
@@ -755,5 +757,6 @@ inline void discard_return() { g_split_sp_popped += 1; }
 #define BSR(ret, routine, cycles) JSR(ret, routine, cycles)
 #define JMP(target) return recomp_tail_call(target)
 #define FALL_THROUGH(address) return recomp_tail_call(address)
+#define FALL_THROUGH_GAP(address) return recomp_tail_call(address)
 #define RTS() return recomp_rts()
 #define RTE() return recomp_rte()

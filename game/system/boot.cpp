@@ -26,7 +26,9 @@ tested:
     movea_l(0x000298, A5);                          charge(8);   // LEA $0298(PC),A5
     movem_w_load_postinc(0x00E0, A5);               charge(24);  // MOVEM.W (A5)+,D5-D7
     movem_l_load_postinc(0x1F00, A5);               charge(52);  // MOVEM.L (A5)+,A0-A4
-    FALL_THROUGH(0x000238);
+    // The reset entry has 18 more bytes before the set-up chain; nothing this program does
+    // depends on them and they are not translated.
+    FALL_THROUGH_GAP(0x000238);
 }
 
 // Set-up chain: status read, cleared registers and user stack pointer.

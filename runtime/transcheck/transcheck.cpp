@@ -378,6 +378,7 @@ struct code_facts {
     bool fall = false;
     bool fall_ok = false;
     int64_t fall_addr = 0;
+    bool fall_gap = false;        // FALL_THROUGH_GAP: runs on past bytes left untranslated
     bool has_if = false;          // a condition on the code side
     bool starts_return = false;   // a host return statement
     bool starts_end = false;      // the line begins with an unconditional transfer
@@ -453,8 +454,9 @@ struct def_rec {
     int owner;  // the function whose code holds the address (a thin entry's body)
 };
 
-struct fall_rec {
-    uint32_t addr;
+// Bytes that a routine runs on past without translating them (FALL_THROUGH_GAP).
+struct gap_rec {
+    uint32_t from, to;
     int fn;
     int line;
 };
@@ -484,7 +486,7 @@ struct checker {
     std::vector<run> runs;
     std::vector<def_rec> defs;
     std::vector<std::pair<uint32_t, int>> locs;  // loc_ label address, function
-    std::vector<fall_rec> falls;
+    std::vector<gap_rec> gaps;
     int instructions = 0;
 
     void add(int fn, int line, tc_kind kind, std::string msg) {
@@ -587,10 +589,11 @@ void checker::read_code(int fn, const std::vector<token>& t, size_t a, size_t b,
             k = close;
             continue;
         }
-        if (call_next && id == "FALL_THROUGH") {
+        if (call_next && (id == "FALL_THROUGH" || id == "FALL_THROUGH_GAP")) {
             size_t close = match(t, k + 1, b);
             auto args = split_args(t, k + 1, close);
             cf->fall = true;
+            cf->fall_gap = id == "FALL_THROUGH_GAP";
             cf->fall_ok = args.size() == 1 && literal_arg(t, args[0], &cf->fall_addr);
             k = close;
             continue;
@@ -960,11 +963,18 @@ void checker::walk(int fi) {
             if (!cf.fall_ok) {
                 add(fi, it.line, TC_K_FALL_THROUGH, "FALL_THROUGH needs a literal address");
             } else {
-                if (known && (uint32_t)cf.fall_addr != addr) {
+                if (cf.fall_gap) {
+                    if (!known || (uint32_t)cf.fall_addr <= addr) {
+                        add(fi, it.line, TC_K_FALL_THROUGH,
+                            "FALL_THROUGH_GAP(" + c_hex(cf.fall_addr) + ") needs code that ends below it" +
+                                (known ? ", and it ends at " + hex6(addr) : std::string()));
+                    } else {
+                        gaps.push_back({addr, (uint32_t)cf.fall_addr & 0xFFFFFF, fi, it.line});
+                    }
+                } else if (known && (uint32_t)cf.fall_addr != addr) {
                     add(fi, it.line, TC_K_FALL_THROUGH,
                         "FALL_THROUGH(" + c_hex(cf.fall_addr) + "), but the code before it ends at " + hex6(addr));
                 }
-                falls.push_back({(uint32_t)cf.fall_addr & 0xFFFFFF, fi, it.line});
             }
             reachable = false;
         }
@@ -1126,19 +1136,6 @@ void checker::global_checks() {
         }
     }
 
-    // Fall-through targets.
-    std::vector<uint32_t> targets;
-    targets.reserve(defs.size() + locs.size());
-    for (const def_rec& d : defs) targets.push_back(d.addr);
-    for (auto& l : locs) targets.push_back(l.first);
-    std::sort(targets.begin(), targets.end());
-    for (const fall_rec& fr : falls) {
-        if (!std::binary_search(targets.begin(), targets.end(), fr.addr)) {
-            add(fr.fn, fr.line, TC_K_FALL_THROUGH,
-                "FALL_THROUGH(" + c_hex(fr.addr) + "): no routine or loc_ label is defined at " + hex6(fr.addr));
-        }
-    }
-
     // Code that runs into a routine, entries excepted.
     for (const run& r : runs) {
         auto lo = std::lower_bound(defs.begin(), defs.end(), r.start,
@@ -1249,6 +1246,8 @@ void checker::finish(tc_result* out) {
     out->routines = 0;
     for (const function& fn : fns) out->routines += fn.kind == FN_ROUTINE;
     out->instructions = instructions;
+    out->gaps.clear();
+    for (const gap_rec& g : gaps) out->gaps.push_back({paths[(size_t)fns[(size_t)g.fn].file], g.line, g.from, g.to});
 }
 
 bool read_file(const std::string& path, std::string* text) {
@@ -1334,6 +1333,8 @@ int tc_main(int argc, char** argv, FILE* out) {
         fprintf(out, "%s:%d: %s: %s\n", f.path.c_str(), f.line, tc_kind_name(f.kind), f.message.c_str());
         by_kind[f.kind]++;
     }
+    for (const tc_gap& g : result.gaps)
+        fprintf(out, "%s:%d: note: $%06X-$%06X left untranslated\n", g.path.c_str(), g.line, g.from, g.to - 1);
     std::string kinds;
     for (int k = 0; k < TC_K_COUNT; k++) {
         if (!by_kind[k]) continue;

@@ -37,11 +37,19 @@ struct tc_source {
     std::string text;
 };
 
+// A stretch of bytes that a routine runs on past without translating it.
+struct tc_gap {
+    std::string path;
+    int line = 0;
+    uint32_t from = 0, to = 0;   // [from, to)
+};
+
 struct tc_result {
     std::vector<tc_finding> findings;  // by path, then line
     int files = 0;
     int routines = 0;                  // func_ definitions
     int instructions = 0;              // instruction lines read
+    std::vector<tc_gap> gaps;          // FALL_THROUGH_GAP stretches, listed with the summary
 };
 
 // Checks the sources as one tree (fall-through targets, overlaps and duplicates are

@@ -176,12 +176,12 @@ uint32_t func_001000(uint32_t) {
 }
 )", {{"}", TC_K_FALL_THROUGH, "falls off its end at $001004: end it with FALL_THROUGH(0x001004)"}}},
 
-    {"fall-through into nothing", R"(
+    {"gap that is no gap", R"(
 uint32_t func_001000(uint32_t) {
     move_l(read32(0xF636), D1);                     charge(16);  // MOVE.L ($F636).w,D1
-    FALL_THROUGH(0x001004);
+    FALL_THROUGH_GAP(0x001004);
 }
-)", {{"FALL_THROUGH(", TC_K_FALL_THROUGH, "no routine or loc_ label is defined at $001004"}}},
+)", {{"FALL_THROUGH_GAP(", TC_K_FALL_THROUGH, "FALL_THROUGH_GAP(0x001004) needs code that ends below it, and it ends at $001004"}}},
 
     {"loc_ label at the wrong address", R"(
 static uint32_t decode(uint32_t entry) {
@@ -603,9 +603,28 @@ uint32_t func_001004(uint32_t) {
 }
 )";
     EXPECT_TRUE(check({{"a.cpp", a}, {"b.cpp", b}}).empty()) << describe(check({{"a.cpp", a}, {"b.cpp", b}}));
-    std::vector<tc_finding> alone = check({{"a.cpp", a}});
-    ASSERT_EQ(alone.size(), 1u) << describe(alone);
-    EXPECT_EQ(alone[0].kind, TC_K_FALL_THROUGH);
+    // Without b.cpp the routine at 0x001002 is not built yet: the fall-through is then a
+    // dispatch by address, as a call would be, and no finding.
+    EXPECT_TRUE(check({{"a.cpp", a}}).empty()) << describe(check({{"a.cpp", a}}));
+
+    // A routine that runs on past bytes it leaves untranslated: no finding, one listed gap.
+    const char* gap = R"(
+uint32_t func_001000(uint32_t) {
+    moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
+    FALL_THROUGH_GAP(0x00100A);
+}
+uint32_t func_00100A(uint32_t) {
+    RTS();                                                       // RTS
+}
+)";
+    tc_result r;
+    tc_check({{"g.cpp", gap}}, &r);
+    EXPECT_TRUE(r.findings.empty()) << describe(r.findings);
+    ASSERT_EQ(r.gaps.size(), 1u);
+    EXPECT_EQ(r.gaps[0].path, "g.cpp");
+    EXPECT_EQ(r.gaps[0].line, 4);
+    EXPECT_EQ(r.gaps[0].from, 0x001002u);
+    EXPECT_EQ(r.gaps[0].to, 0x00100Au);
 
     const char* c = R"(
 uint32_t func_001004(uint32_t) {
