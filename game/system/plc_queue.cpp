@@ -4,7 +4,6 @@
 // decoder's registers in RAM until the next one, so a cue decodes exactly as one stream.
 // The queueing routines do not check for room: a caller queues no more than 16 cues.
 #include "game/system/ram.h"
-#include "runtime/game_ram.h"
 #include "runtime/translated.h"
 
 // Queue pattern-load list number D0 behind the cues already queued; A1 and A2 are kept.
