@@ -726,6 +726,16 @@ inline uint32_t recomp_rte() {
     return 0;
 }
 
+// RTE of a frame that the routine pushed itself (MOVE.L pc,-(A7); MOVE.W sr,-(A7); RTE):
+// pops SR and PC and continues at PC on the same call level, a jump through the dispatch.
+inline uint32_t recomp_rte_resume() {
+    g_cpu.SR = (uint16_t)m68k_read16(g_cpu.A[7]);
+    g_cpu.PC = m68k_read32(g_cpu.A[7] + 2);
+    g_cpu.A[7] += 6;
+    charge(20);
+    return recomp_tail_call(g_cpu.PC);
+}
+
 // The routine discarded its own return address (ADDQ.L #4,A7 or a pop of it): count it
 // before the piece ends. A7 itself changes as the instruction says.
 inline void discard_return() { g_split_sp_popped += 1; }
@@ -743,6 +753,8 @@ inline void discard_return() { g_split_sp_popped += 1; }
 //   FALL_THROUGH_GAP(0x000238);         the same past bytes of the routine that this program
 //                                       leaves untranslated (the check lists every such gap)
 //   RTS();  RTE();                      charge 16 and 20 themselves
+//   RTE_RESUME();                       an RTE that returns to a frame the routine pushed
+//                                       itself: continues at the popped PC on this level
 #define JSR(ret, routine, cycles)                                              \
     do {                                                                       \
         uint32_t routine(uint32_t);                                            \
@@ -760,3 +772,4 @@ inline void discard_return() { g_split_sp_popped += 1; }
 #define FALL_THROUGH_GAP(address) return recomp_tail_call(address)
 #define RTS() return recomp_rts()
 #define RTE() return recomp_rte()
+#define RTE_RESUME() return recomp_rte_resume()

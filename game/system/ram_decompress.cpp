@@ -198,7 +198,7 @@ uint32_t func_001CFC(uint32_t) {
     movem_l_load(0x077F, RAM_DECOMP_SAVED);         charge(96);  // MOVEM.L ($FF10).w,D0-D6/A0-A2
     move_l_m(read32(SAVED_PC), pd_l(A7));           charge(24);  // MOVE.L ($FF3A).w,-(A7)
     move_w_m(read16(SAVED_SR), pd_w(A7));           charge(16);  // MOVE.W ($FF38).w,-(A7)
-    move_to_sr(read16(pi_w(A7))); charge(20); JMP(read32(pi_l(A7))); // RTE
+    RTE_RESUME();                                                // RTE
 }
 
 // Suspension, entered in place of the interrupted decoder instruction: save the

@@ -510,7 +510,8 @@ void checker::read_code(int fn, const std::vector<token>& t, size_t a, size_t b,
         std::string_view first = t[a].text;
         cf->starts_return = t[a].type == T_IDENT && first == "return";
         cf->starts_end = t[a].type == T_IDENT &&
-                         (first == "goto" || first == "JMP" || first == "RTS" || first == "RTE" || first == "FALL_THROUGH");
+                         (first == "goto" || first == "JMP" || first == "RTS" || first == "RTE" || first == "RTE_RESUME" ||
+                          first == "FALL_THROUGH");
     }
     for (size_t k = a; k < b; k++) {
         const token& tk = t[k];
@@ -560,7 +561,7 @@ void checker::read_code(int fn, const std::vector<token>& t, size_t a, size_t b,
             k = close;
             continue;
         }
-        if (call_next && (id == "RTS" || id == "RTE")) {
+        if (call_next && (id == "RTS" || id == "RTE" || id == "RTE_RESUME")) {
             (id == "RTS" ? cf->rts : cf->rte) = true;
             continue;
         }
@@ -686,7 +687,7 @@ void checker::walk(int fi) {
             if (t[k].type != T_IDENT || k + 1 >= fn.end || !is_punct(t[k + 1], '(')) continue;
             std::string_view id = t[k].text;
             if (id == "charge" || id == "JSR" || id == "BSR" || id == "JSR_ADDR" || id == "JMP" || id == "RTS" ||
-                id == "RTE" || id == "FALL_THROUGH") {
+                id == "RTE" || id == "RTE_RESUME" || id == "FALL_THROUGH") {
                 add(fi, t[k].line, TC_K_LINT,
                     "host helper " + std::string(fn.name) + " uses " + std::string(id) +
                         ": a translated instruction is written, with its charge, in its routine");
@@ -908,7 +909,7 @@ void checker::walk(int fi) {
                 if ((in.cls == TC_CLASS_RTS) != cf.rts || (in.cls == TC_CLASS_RTE) != cf.rte) {
                     add(fi, it.line, TC_K_BRANCH,
                         in.cls == TC_CLASS_RTS   ? std::string("RTS is written RTS()")
-                        : in.cls == TC_CLASS_RTE ? std::string("RTE is written RTE()")
+                        : in.cls == TC_CLASS_RTE ? std::string("RTE is written RTE() or RTE_RESUME()")
                                                  : "RTS()/RTE() on the code side, but the instruction is " +
                                                        std::string(in.mnemonic));
                 }

@@ -44,6 +44,20 @@ uint32_t func_7E0310(uint32_t) {
     RTE();
 }
 
+// Pushes a frame of its own (D1 as the program counter, 0x0015 as the status) and returns
+// from exception into it: continues at D1 on this call level.
+uint32_t func_7E0320(uint32_t) {
+    move_l_m(D1, pd_l(A7));                         charge(12);  // MOVE.L D1,-(A7)
+    move_w_m(0x0015, pd_w(A7));                     charge(12);  // MOVE.W #$15,-(A7)
+    RTE_RESUME();                                                // RTE
+}
+
+// The resumed address: marks that it ran and returns to the caller of 0x7E0320.
+uint32_t func_7E0330(uint32_t) {
+    moveq(0x33, D2);                                charge(4);   // MOVEQ #$33,D2
+    RTS();                                                       // RTS
+}
+
 // Jump chain: two pieces jumping to each other until D0 runs out; each piece records the
 // native stack position it runs at.
 static uintptr_t s_chain_min_sp = UINTPTR_MAX, s_chain_max_sp = 0;
@@ -148,6 +162,19 @@ TEST_F(CallProtocol, RteAtTopLevelLeavesTheUnwindFlagSet) {
     EXPECT_EQ(g_cpu.PC, 0x1234u);
     EXPECT_EQ(g_cpu.A[7], 0xFFFE06u);
     *g_rte_pending_ptr = 0;
+}
+
+TEST_F(CallProtocol, RteIntoAFrameOfItsOwnContinuesOnTheSameLevel) {
+    g_cpu.A[7] = 0xFFFD00;
+    g_cpu.D[1] = 0x7E0330;
+    fixture_call_result r = fixture_call(0x7E0320, 0x123456);
+    EXPECT_EQ(g_cpu.D[2], 0x33u);        // the resumed address ran
+    EXPECT_EQ(g_cpu.SR, 0x0010);         // the pushed status; the MOVEQ then kept only X
+    EXPECT_EQ(g_cpu.PC, 0x7E0330u);
+    EXPECT_EQ(g_cpu.A[7], 0xFFFD00u);    // the frame is gone and the call balanced
+    EXPECT_FALSE(r.unwound);
+    EXPECT_EQ(*g_rte_pending_ptr, 0);
+    EXPECT_EQ(r.cycles, 12u + 12u + 20u + 4u + 16u);
 }
 
 TEST_F(CallProtocol, JumpChainsRunAtConstantNativeStackDepth) {
