@@ -5,6 +5,7 @@
 
 #include "runtime/bus.h"
 #include "runtime/dispatch.h"
+#include "runtime/game_ram.h"
 #include "tools/cmd_server.h"
 #include "tools/tool_commands.h"
 #include "tools/work_ram.h"
@@ -81,7 +82,7 @@ void handle_read_joypad_port(int id) {
     snprintf(buf, sizeof buf,
              "{\"id\":%d,\"ok\":true,\"phase0_raw\":\"0x%02X\",\"phase1_raw\":\"0x%02X\",\"combined\":\"0x%02X\","
              "\"buttons\":\"0x%02X\",\"F604_held\":\"0x%02X\",\"F605_press\":\"0x%02X\"}",
-             id, phase0, phase1, combined, buttons, work_ram_byte(0xF604), work_ram_byte(0xF605));
+             id, phase0, phase1, combined, buttons, work_ram_byte(JOY_HELD & 0xFFFF), work_ram_byte(JOY_PRESS & 0xFFFF));
     send_response(buf);
 }
 

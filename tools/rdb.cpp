@@ -5,6 +5,7 @@
 
 #include "core/voskodemu.h"
 #include "runtime/cpu.h"
+#include "runtime/game_ram.h"
 #include "tools/cmd_server.h"
 #include "tools/work_ram.h"
 
@@ -58,7 +59,7 @@ void rdb_bus_tap(uint32_t address, uint8_t value, uint32_t cycle) {
     }
     rdb_write_entry& e = s_rdb.ring[s_rdb.write_index & (RDB_RING_SIZE - 1)];
     e.f = cmd_server_current_frame();
-    e.vint = work_ram_long(0xFE0C);
+    e.vint = work_ram_long(INTERNAL_FRAME & 0xFFFF);
     e.adr = a;
     e.val = value;
     e.func = g_rdb_current_func;
@@ -85,7 +86,7 @@ void rdb_uninstall_bus_tap() {
 void rdb_autostart() {
     if (s_rdb.tap_installed) return;
     if (s_rdb.range_count < RDB_MAX_RANGES) {
-        s_rdb.ranges[s_rdb.range_count].lo = 0xFF0000;
+        s_rdb.ranges[s_rdb.range_count].lo = WORK_RAM_START;
         s_rdb.ranges[s_rdb.range_count].hi = 0xFFFFFF;
         s_rdb.range_count++;
         s_rdb.active = 1;
