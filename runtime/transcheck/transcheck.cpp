@@ -454,6 +454,13 @@ struct def_rec {
     int owner;  // the function whose code holds the address (a thin entry's body)
 };
 
+// A call by a literal address (JSR_ADDR to a routine that may not be built yet).
+struct fall_rec {
+    uint32_t addr;
+    int fn;
+    int line;
+};
+
 // Bytes that a routine runs on past without translating them (FALL_THROUGH_GAP).
 struct gap_rec {
     uint32_t from, to;
@@ -487,6 +494,7 @@ struct checker {
     std::vector<def_rec> defs;
     std::vector<std::pair<uint32_t, int>> locs;  // loc_ label address, function
     std::vector<gap_rec> gaps;
+    std::vector<fall_rec> addr_calls;   // JSR_ADDR to a literal address
     int instructions = 0;
 
     void add(int fn, int line, tc_kind kind, std::string msg) {
@@ -1063,6 +1071,7 @@ void checker::walk(int fi) {
                     add(fi, it.line, TC_K_BRANCH, text + ", but the code calls " + hex6(cf.call_addr));
                 }
             }
+            if (cf.call_by_addr && cf.call_target == TK_LITERAL) addr_calls.push_back({cf.call_addr, fi, it.line});
         }
 
         // Reach of a relative branch.
@@ -1100,6 +1109,17 @@ void checker::global_checks() {
             add(defs[i].fn, fns[(size_t)defs[i].fn].def_line, TC_K_OVERLAP,
                 std::string(fns[(size_t)defs[i].fn].name) + " is defined twice (also at " + where(defs[i - 1].fn) + ")");
         }
+    }
+
+    // A routine called by its literal address once it is built is called by name, so that
+    // the call is bound at link time.
+    for (const fall_rec& c : addr_calls) {
+        auto it = std::lower_bound(defs.begin(), defs.end(), c.addr,
+                                   [](const def_rec& d, uint32_t a) { return d.addr < a; });
+        if (it != defs.end() && it->addr == c.addr)
+            add(c.fn, c.line, TC_K_LINT,
+                "func_" + hex6(c.addr).substr(1) + " is built: call it with JSR(..., func_" + hex6(c.addr).substr(1) +
+                    ", ...)");
     }
 
     // Thin entries.

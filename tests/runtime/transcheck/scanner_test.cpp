@@ -417,6 +417,16 @@ uint32_t func_001000(uint32_t) {
 }
 )", {{"JSR_ADDR", TC_K_BRANCH, "JSR ($1D24).w, but the code calls D0"}}},
 
+    {"built routine called by its address", R"(
+uint32_t func_001000(uint32_t) {
+    JSR_ADDR(0x001004, 0x001006, 18);                            // JSR ($1006).w
+    RTS();                                                       // RTS
+}
+uint32_t func_001006(uint32_t) {
+    RTS();                                                       // RTS
+}
+)", {{"JSR_ADDR", TC_K_LINT, "func_001006 is built: call it with JSR(..., func_001006, ...)"}}},
+
     {"call through a register written as JSR", R"(
 uint32_t func_001000(uint32_t) {
     JSR(0x001002, func_001D24, 16);                              // JSR (A0)
