@@ -156,7 +156,7 @@ loc_00DE18:
     JSR_ADDR(0x00DE28, 0x00E058, 18);                            // BSR.W $00E058
     move_l(0x5EC00003, D0);                         charge(12);  // MOVE.L #$5EC00003,D0
     moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
-    move_b(read8(SPRITES_LEFT), D1);                charge(12);  // MOVE.B ($F62C).w,D1
+    move_b(read8(SPRITES_USED), D1);                charge(12);  // MOVE.B ($F62C).w,D1
     JSR_ADDR(0x00DE38, 0x00E062, 18);                            // BSR.W $00E062
     tst_b(read8(HUD_LIVES_UPDATE));                 charge(12);  // TST.B ($FE1C).w
     charge(8); if (Z()) goto loc_00DE46;                         // BEQ.S loc_00DE46

@@ -122,4 +122,4 @@ constexpr uint32_t PLAYER_CONTROL_BYTE = 0xFFB02E;     // object slot 0, +$2E
 // ---- Edit mode and the sprite count (read by the HUD update) ---------------------------
 constexpr uint32_t EDIT_MODE = 0xFFFE08;               // word
 constexpr uint32_t EDIT_MODE_ENABLE = 0xFFFFDA;        // word
-constexpr uint32_t SPRITES_LEFT = 0xFFF62C;            // byte
+constexpr uint32_t SPRITES_USED = 0xFFF62C;            // byte: sprite entries the builder wrote (also called sprites_left)
