@@ -268,7 +268,7 @@ TEST(HudUpdate, EditModeShowsLagAndSpritesAndKeepsCounting) {
         fixture_ram_write8(HUD_RINGS_UPDATE, 0x80);
         fixture_ram_write8(HUD_LIVES_UPDATE, 1);
         fixture_ram_write16(LAG_FRAME_COUNT, 12);
-        fixture_ram_write8(SPRITES_LEFT, 0x4F);
+        fixture_ram_write8(SPRITES_USED, 0x4F);
         Calls want = {HEX_DISPLAY, BLANK_RINGS, DRAW_RINGS, ONE_DIGIT, TWO_DIGITS, DRAW_LIVES};
         EXPECT_EQ(run(UPDATE), want) << c.what;
         EXPECT_EQ(fixture_ram_read32(LEVEL_TIME), c.time_after) << c.what;
@@ -282,7 +282,7 @@ TEST(HudUpdate, EditModeShowsLagAndSpritesAndKeepsCounting) {
     prepare();
     fixture_ram_write16(EDIT_MODE, 1);
     fixture_ram_write16(LAG_FRAME_COUNT, 12);
-    fixture_ram_write8(SPRITES_LEFT, 0x4F);
+    fixture_ram_write8(SPRITES_USED, 0x4F);
     fixture_call(UPDATE);
     EXPECT_EQ(D0, 0x5EC00003u);
     EXPECT_EQ(D1, 0x4Fu);
