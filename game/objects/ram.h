@@ -21,3 +21,23 @@ constexpr uint32_t SPRITE_TABLE_LOWER_2 = 0xFF7D80;    // split screen: the bott
 
 // ---- Rings finished by the respawn reset -----------------------------------------------------
 constexpr uint32_t RING_SPARKLE_LIST = 0xFFEF80;       // count word, then 63 word entries (0 = empty)
+
+// ---- Object placement from the act's layout --------------------------------------------------
+constexpr uint32_t OBJECT_LOAD_ROUTINE = 0xFFF76C;     // byte: 0 start-up, 4 (or 8) windowed, 0x0C load-all done
+constexpr uint32_t OBJECT_CODE_TABLE = 0xFFEF5A;       // long: the object code table in use
+constexpr uint32_t OBJECT_LAYOUT_RIGHT = 0xFFF772;     // long: first layout entry right of the window
+constexpr uint32_t OBJECT_LAYOUT_LEFT = 0xFFF776;      // long: first layout entry inside the window on the left
+constexpr uint32_t OBJECT_LAYOUT_RIGHT_RESPAWN = 0xFFF77A;  // word: the address word of that entry's respawn byte
+constexpr uint32_t OBJECT_LAYOUT_LEFT_RESPAWN = 0xFFF77C;   // word: the same for the left entry
+constexpr uint32_t OBJECT_LAYOUT_COARSE_X = 0xFFF76E;  // word: camera_x & 0xFF80 at the last update (0xFFFF after the start-up)
+constexpr uint32_t OBJECT_LAYOUT_COARSE_Y = 0xFFF770;  // word: camera_y & 0xFF80 at the last update
+constexpr uint32_t CAMERA_Y_COARSE = 0xFFEF64;         // word: (camera_y - 0x80) & 0xFF80
+constexpr uint32_t PRELOAD_RESPAWN_BYTE = 0xFFF712;    // byte: the respawn byte of every load-all object
+constexpr uint32_t RESPAWN_TABLE = 0xFFEB00;           // 0x300 bytes, one per layout entry; bit 7 = the object exists
+constexpr uint32_t RESPAWN_TABLE_ALT = 0xFF8400;       // 0x200 bytes, used in zone 0x14
+constexpr uint32_t SPECIAL_ENTRY_FLAG = 0xFFFF97;      // byte: nonzero keeps the respawn table over a start-up
+constexpr uint32_t CAMERA_MIN_Y = 0xFFEE18;            // word (level mode): negative in a level that wraps vertically
+constexpr uint32_t PLANE_A_Y_MASK = 0xFFEEAA;          // word (scroll engine): the level's height minus one
+constexpr uint32_t OBJECT_LAYOUT_INDEX = 0x1E3D98;     // ROM: one layout address per zone and act
+constexpr uint32_t OBJECT_CODE_TABLE_A = 0x094EA2;     // ROM: 256 code pointers, zones 0-6 and 0x0E-0x15
+constexpr uint32_t OBJECT_CODE_TABLE_B = 0x0952A2;     // ROM: zones 7-0x0D and 0x16 upward
