@@ -40,3 +40,44 @@ constexpr uint32_t SCREEN_SHAKE_OFFSET_PREV = 0xFFEED0;
 constexpr uint32_t PLAYER_STATE_FLAGS = 0xFFF667;      // byte: nonzero, act switches also shift slots 102-105
 constexpr uint32_t LEVEL_TRIGGER_BITS = 0xFFF7E0;      // $FFF7E0-$FFF7FF, object and event flags
 constexpr uint32_t LEVEL_FRAME_WORD = 0xFFFE04;        // word: level_frame (its low byte is LEVEL_FRAME)
+
+// ---- Animated level art ----------------------------------------------------------------------
+constexpr uint32_t OBJECT_SCRIPT_STATE = 0xFFF7F0;     // $FFF7F0-$FFF7FF: 8 byte pairs (strip values, script timers)
+constexpr uint32_t EVENT_SCRATCH_N = 0xFFEEE2;         // word: zone event and background values the art follows
+constexpr uint32_t EVENT_SCRATCH_O = 0xFFEEE4;
+constexpr uint32_t EVENT_SCRATCH_P = 0xFFEEE6;
+constexpr uint32_t LAYER_C_X = 0xFFEE70;               // word: a third layer's x
+constexpr uint32_t ANIM_ART_BUFFER = 0xFF7C00;         // 0x300 bytes: computed row art (two halves of 12 tiles)
+constexpr uint32_t ROW_ART_BUFFER = 0xFF7E00;          // 0x200 bytes: zone 6 row art (two halves of 8 tiles)
+constexpr uint32_t ZONE20_OVERLAY = 0xFF1000;          // 32 overlay patterns of 640 bytes
+constexpr uint32_t ZONE20_TEXTURE = 0xFF6000;          // 12 rows of 256 bytes (each 128 bytes twice)
+constexpr uint32_t ZONE20_ART_BUFFER = 0xFF7000;       // 60 tiles: texture source at level start, then the output
+constexpr uint32_t ZONE20_EXTRA_ART = 0xFF7800;
+
+// ---- Level picture, plane set-up and the strip drawers -----------------------------------
+constexpr uint32_t CHUNK_TABLE = 0xFF0000;             // 256 chunks of 8 x 8 block words
+constexpr uint32_t LEVEL_LAYOUT = 0xFF8000;            // header, then row pointers (foreground, background)
+constexpr uint32_t LAYOUT_FG_ROWS = 0xFF8008;          // word per layout row, every 4 bytes
+constexpr uint32_t LAYOUT_BG_ROWS = 0xFF800A;
+constexpr uint32_t BLOCK_TABLE = 0xFF9000;             // 4 name-table words per block
+constexpr uint32_t TILE_UPDATE_QUEUE_END = 0xFFF580;   // first byte past the tile-update queue
+constexpr uint32_t REDRAW_SECOND_STRIP = 0xFFEEA4;     // byte: 0xFF while a redraw owes a second strip (also redraw_two_strips)
+constexpr uint32_t PLANE_A_Y_MASK = 0xFFEEAA;          // word: level y wrap, 0x0FFF
+constexpr uint32_t LAYOUT_ROW_MASK = 0xFFEEAE;         // word: layout row offset mask, 0x007C (also event_scratch_d)
+constexpr uint32_t BG_ROUTINE = 0xFFEEB2;              // word: camera handler offset, a multiple of 4
+constexpr uint32_t EVENT_SCRATCH_E = 0xFFEEBC;
+constexpr uint32_t SCREEN_EVENT_ROUTINE = 0xFFEEC0;
+constexpr uint32_t BG_EVENT_ROUTINE = 0xFFEEC2;
+constexpr uint32_t EVENT_TRIGGER_A = 0xFFEEC4;
+constexpr uint32_t EVENT_TRIGGER_B = 0xFFEEC6;
+constexpr uint32_t EVENT_SCRATCH_F = 0xFFEED2;         // the first of four longs up to event_scratch_m
+constexpr uint32_t X_SHAKE_TIMER = 0xFFEF66;           // word: frames of plane A's horizontal jolt
+constexpr uint32_t RESULTS_MARKER = 0xFFEF6C;          // word
+constexpr uint32_t MODE34_ENTRY_OVERRIDE = 0xFFEF70;   // word (also map_repeat_marker)
+constexpr uint32_t VSCROLL_PLANE_B = 0xFFF618;         // word: low half of vscroll_factor
+constexpr uint32_t BG_COLLISION = 0xFFF664;            // byte: non-zero, background terrain is solid
+constexpr uint32_t CHAR2_WALL_LOCK = 0xFFF74F;         // byte: bit 7, character 2 cannot hold walls (also char2_move_timer)
+constexpr uint32_t EVENT_MARKER_A = 0xFFFAC0;          // word
+constexpr uint32_t ZONE_PLANE_ROUTINES = 0x04E458;     // ROM: 8 routine longs per zone (inits, then frame routines)
+constexpr uint32_t CAMERA_HANDLERS = 0x04F34E;         // ROM: 6 handler longs, by bg_routine
+constexpr uint32_t JOLT_OFFSETS = 0x04F424;            // ROM: signed bytes, by the jolt frames left
