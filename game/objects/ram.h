@@ -18,6 +18,8 @@ constexpr uint32_t SPRITE_MASK_REQUEST = 0xFFEF3A;     // word: nonzero asks the
 constexpr uint32_t SPRITE_TABLE_2 = 0xFF7880;          // split screen: the top screen's second table
 constexpr uint32_t SPRITE_TABLE_LOWER = 0xFF7B00;      // split screen: the bottom screen's first table
 constexpr uint32_t SPRITE_TABLE_LOWER_2 = 0xFF7D80;    // split screen: the bottom screen's second table
+constexpr uint32_t HUD_RINGS_SPRITES_ON = 0xFFF711;    // byte: nonzero, the builders draw the HUD (and rings) first; signed x offset of the HUD
+constexpr uint32_t CAMERA_SETUP_WORD = 0xFFEEA8;       // word: horizontal wrap mask of the split-screen cameras, 0xFFFF (also plane_a_x_mask)
 
 // ---- Rings finished by the respawn reset -----------------------------------------------------
 constexpr uint32_t RING_SPARKLE_LIST = 0xFFEF80;       // count word, then 63 word entries (0 = empty)
@@ -37,7 +39,6 @@ constexpr uint32_t RESPAWN_TABLE = 0xFFEB00;           // 0x300 bytes, one per l
 constexpr uint32_t RESPAWN_TABLE_ALT = 0xFF8400;       // 0x200 bytes, used in zone 0x14
 constexpr uint32_t SPECIAL_ENTRY_FLAG = 0xFFFF97;      // byte: nonzero keeps the respawn table over a start-up
 constexpr uint32_t CAMERA_MIN_Y = 0xFFEE18;            // word (level mode): negative in a level that wraps vertically
-constexpr uint32_t PLANE_A_Y_MASK = 0xFFEEAA;          // word (scroll engine): the level's height minus one
 constexpr uint32_t OBJECT_LAYOUT_INDEX = 0x1E3D98;     // ROM: one layout address per zone and act
 constexpr uint32_t OBJECT_CODE_TABLE_A = 0x094EA2;     // ROM: 256 code pointers, zones 0-6 and 0x0E-0x15
 constexpr uint32_t OBJECT_CODE_TABLE_B = 0x0952A2;     // ROM: zones 7-0x0D and 0x16 upward
