@@ -6,10 +6,9 @@
 #include "game/system/ram.h"
 #include "runtime/translated.h"
 
-// ROM: one signed offset byte per frame of a timed shake, read by the frames left (20
-// bytes, directly in front of the continuous table); 64 offset bytes of the continuous
-// shake, read by the level frame's low six bits.
-constexpr uint32_t TIMED_SHAKE_OFFSETS = 0x04F424;
+// ROM: 64 offset bytes of the continuous shake, read by the level frame's low six bits. A
+// timed shake reads the jolt table (JOLT_OFFSETS: one signed byte per frame, by the frames
+// left), whose 20 bytes lie directly in front of it.
 constexpr uint32_t ENDLESS_SHAKE_OFFSETS = 0x04F438;
 
 // End of the banded strip-redraw step: the next row lies 16 pixels higher and one row
@@ -86,7 +85,7 @@ loc_04F3D4:
     charge(8); if (N()) goto loc_04F3FA;                         // BMI.S loc_04F3FA
     sub_w(1, D0);                                   charge(4);   // SUBQ.W #1,D0
     move_w_m(D0, SCREEN_SHAKE);                     charge(12);  // MOVE.W D0,($EECC).w
-    move_b(read8(TIMED_SHAKE_OFFSETS + sext_w(D0)), D1);  charge(14);  // MOVE.B $04F424(PC,D0.W),D1
+    move_b(read8(JOLT_OFFSETS + sext_w(D0)), D1);  charge(14);  // MOVE.B $04F424(PC,D0.W),D1
     ext_w(D1);                                      charge(4);   // EXT.W D1
     charge(10); goto loc_04F406;                                 // BRA.S loc_04F406
 loc_04F3FA:
