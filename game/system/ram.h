@@ -25,6 +25,7 @@ constexpr uint32_t PALETTE = 0xFFFC00;                 // $FFFC00-$FFFC7F
 constexpr uint32_t PALETTE_TARGET = 0xFFFC80;          // $FFFC80-$FFFCFF
 
 // ---- Work RAM: variables -------------------------------------------------------------
+constexpr uint32_t BOUNDS_EVENT_ROUTINE = 0xFFEE33;    // byte: routine of the act's camera-boundary events
 constexpr uint32_t VSCROLL_LOWER_LATCH = 0xFFEE3A;
 constexpr uint32_t FADE_STEPS_LEFT = 0xFFEE50;
 constexpr uint32_t EVENT_SCRATCH_Q = 0xFFEEE8;
@@ -67,6 +68,7 @@ constexpr uint32_t PAL_EFFECT_AUX_DELAY = 0xFFF669;
 constexpr uint32_t PARTNER_FLAG = 0xFFF72E;
 constexpr uint32_t WATER_ON = 0xFFF730;
 constexpr uint32_t MENU_JOY_COPY = 0xFFF748;
+constexpr uint32_t BOSS_ACTIVE = 0xFFF7AA;             // byte: non-zero while a boss fight runs
 constexpr uint32_t LEVEL_OBJECT_FLAG_B = 0xFFF7C1;
 constexpr uint32_t LEVEL_OBJECT_FLAG_C = 0xFFF7C3;
 constexpr uint32_t EVENT_COUNTER = 0xFFFA88;
