@@ -338,17 +338,57 @@ static inline int16_t fm_add_wrapping(int16_t sample, int32_t add) {
     return (int16_t)(uint16_t)((uint16_t)sample + (uint16_t)add);
 }
 
+// A channel whose four operators are dormant: its sample is 256 (every operator gives 0,
+// and every algorithm turns four zeros into the midpoint) until a register write. Channel
+// 3 in CSM mode is never counted: timer A keys its operators on during the call.
+static bool fm_channel_dormant(const FM_State* fm, unsigned n) {
+    if (n == 2 && fm->csm_mode) return false;
+    for (const FM_Operator& op : fm->channels[n].operators)
+        if (!FM_Operator_IsDormant(&op)) return false;
+    return true;
+}
+
+// Brings a dormant channel's operators and feedback history up to date with the frames it
+// was skipped for, as FM_Channel_GetSample would have moved them.
+static void fm_channel_settle(FM_Channel* channel, uint64_t frames) {
+    if (frames == 0) return;
+    for (FM_Operator& op : channel->operators) FM_Operator_AdvanceDormant(&op, frames);
+    channel->feedback_history[1] = frames == 1 ? channel->feedback_history[0] : (int16_t)0;
+    channel->feedback_history[0] = 0;
+}
+
 void FM_OutputSamples(FM_State* fm, int16_t* buffer, size_t frames) {
+    // Dormant channels are not computed frame by frame: they give their constant sample,
+    // and are moved on in one step where their phase step changes (an LFO step) and at the
+    // end. Their output and state come out exactly as with the computation.
+    bool dormant[6];
+    uint64_t skipped[6] = {0, 0, 0, 0, 0, 0};
+    for (unsigned n = 0; n < 6; ++n) dormant[n] = fm_channel_dormant(fm, n);
+
     for (size_t f = 0; f < frames; ++f) {
-        if (FM_LFO_Advance(&fm->lfo))
-            for (FM_Channel& channel : fm->channels) FM_Channel_SetPhaseModulation(&channel, fm->lfo.pm);
+        if (FM_LFO_Advance(&fm->lfo)) {
+            for (unsigned n = 0; n < 6; ++n) {
+                FM_Channel* channel = &fm->channels[n];
+                if (dormant[n]) {
+                    fm_channel_settle(channel, skipped[n]);
+                    skipped[n] = 0;
+                }
+                FM_Channel_SetPhaseModulation(channel, fm->lfo.pm);
+            }
+        }
 
         const uint8_t am = fm->lfo.am;
         int32_t left_sum = 0;
         int32_t right_sum = 0;
         for (unsigned n = 0; n < 6; ++n) {
             FM_Channel* channel = &fm->channels[n];
-            const uint16_t s = FM_Channel_GetSample(channel, am);
+            uint16_t s;
+            if (dormant[n]) {
+                s = 256;
+                ++skipped[n];
+            } else {
+                s = FM_Channel_GetSample(channel, am);
+            }
             uint8_t mute;
             int32_t raw;
             if (n == 5 && fm->dac_enabled) {
@@ -396,4 +436,6 @@ void FM_OutputSamples(FM_State* fm, int16_t* buffer, size_t frames) {
             fm->timer_b_counter = fm->timer_b_reload;
         }
     }
+    for (unsigned n = 0; n < 6; ++n)
+        if (dormant[n]) fm_channel_settle(&fm->channels[n], skipped[n]);
 }

@@ -133,6 +133,13 @@ void FM_Operator_SetSustainLevelAndReleaseRate(FM_Operator* op, uint8_t sl, uint
 void FM_Operator_SetKeyOn(FM_Operator* op, uint8_t on);
 // One frame of the operator; a signed sample of magnitude at most 8168.
 int16_t FM_Operator_Process(FM_Operator* op, uint8_t am, uint8_t am_shift, int32_t modulation);
+// A dormant operator: released to full attenuation, without SSG-EG. Until a register
+// write wakes it, every frame gives 0 (whatever its phase and modulation) and leaves its
+// envelope where it is; only its phase and its envelope clock move on.
+bool FM_Operator_IsDormant(const FM_Operator* op);
+// Moves a dormant operator on by frames frames exactly as that many FM_Operator_Process
+// calls would, with its phase step unchanged throughout.
+void FM_Operator_AdvanceDormant(FM_Operator* op, uint64_t frames);
 
 // LFO
 void FM_LFO_Initialise(FM_LFO* lfo);

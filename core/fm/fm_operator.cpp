@@ -282,6 +282,44 @@ int16_t FM_Operator_Process(FM_Operator* op, uint8_t am, uint8_t am_shift, int32
     return (int16_t)((p & 0x200) ? -magnitude : magnitude);
 }
 
+bool FM_Operator_IsDormant(const FM_Operator* op) {
+    // Released and at 1023: the level clamps to 1023 whatever the total level and the
+    // amplitude modulation, and 4 x the largest exponent entry shifted right by at least
+    // 15 (4092 / 256) is 0. The release keeps the attenuation at 1023 (it is at or above
+    // the non-SSG limit of 1008, and nothing holds it).
+    return !op->ssgeg_enabled && op->envelope_state == FM_ENVELOPE_RELEASE && op->attenuation == 1023;
+}
+
+void FM_Operator_AdvanceDormant(FM_Operator* op, uint64_t frames) {
+    if (frames == 0) return;
+    op->phase.position += op->phase.step * frames;  // wraps as the per-frame additions do
+
+    // The envelope clock counts the countdown down once a frame and ticks when it reaches
+    // 0 (a countdown of 0 first wraps round to 65535), then starts again from 3.
+    const uint64_t first = op->envelope_countdown != 0 ? op->envelope_countdown : 65536;
+    if (frames < first) {
+        op->envelope_countdown = (uint16_t)(op->envelope_countdown - frames);
+        return;
+    }
+    const uint64_t ticks = (frames - first) / 3 + 1;
+    op->envelope_countdown = (uint16_t)(3 - (frames - first) % 3);
+
+    // Each tick takes an envelope update when the counter before it is a multiple of the
+    // rate's period (2048 for a rate of 0); 65536 is a multiple of every period, so the
+    // 16-bit counter's wrap does not disturb the count.
+    const uint32_t rate = op->rates[op->envelope_state];
+    uint64_t period = 2048;
+    if (rate != 0) {
+        const uint32_t r = fm_effective_rate(op, rate);
+        const uint32_t k = r < 44 ? 11 - (r >> 2) : 0;
+        period = (uint64_t)1 << k;
+    }
+    const uint64_t start = op->envelope_counter;
+    const uint64_t updates = (start + ticks + period - 1) / period - (start + period - 1) / period;
+    op->envelope_counter = (uint16_t)(start + ticks);
+    op->envelope_cycle = (uint16_t)(op->envelope_cycle + updates);
+}
+
 void FM_LFO_Initialise(FM_LFO* lfo) {
     lfo->frequency = 0;
     lfo->am = 0;
