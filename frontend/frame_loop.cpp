@@ -349,7 +349,10 @@ static int run_iteration(void)
         fprintf(stderr, "[FBHASH] frame=%u w=%d h=%d hash=0x%016llX\n", s_frame, g_picture_width, g_picture_height,
                 (unsigned long long)video_picture_hash());
     sram_frame_check(s_frame);
-    video_present();
+    if (turbo)
+        video_present_limited();
+    else
+        video_present();
     if (!turbo) pace();
     return 1;
 }

@@ -95,7 +95,11 @@ uint64_t video_picture_hash(void);
 
 // SDL side (video_sdl.cpp). Returns 0 on success; prints its own message otherwise.
 int video_open(const char* title);
+// Shows the frame buffer's picture.
 void video_present(void);
+// The same, unless the display showed a picture less than one refresh interval ago
+// (unthrottled running).
+void video_present_limited(void);
 void video_toggle_fullscreen(void);
 void video_destroy_texture(void);
 // Destroys the renderer and the window (and the texture when still there).
