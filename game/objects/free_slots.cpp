@@ -23,7 +23,7 @@ static uint32_t free_slot_index(uint32_t a0) { return ((0xCAE2 - (a0 & 0xFFFF)) 
 // tested). These two give the start of the search and the count byte.
 static uint32_t free_search_start(uint32_t a0) {
     uint32_t index = free_slot_index(a0);
-    return index > FREE_SLOT_TABLE_LAST && index <= 107 ? abs_w(FIXED_SLOT_3 & 0xFFFF) : a0;
+    return index > FREE_SLOT_TABLE_LAST && index <= 107 ? abs_w(FIXED_SLOT_3) : a0;
 }
 static uint32_t free_slot_count(uint32_t d0) {
     uint32_t index = d0 & 0xFFFF;
