@@ -2,6 +2,8 @@
 #include "tools/rdb.h"
 
 #include <cstdio>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "core/voskodemu.h"
 #include "runtime/cpu.h"
@@ -27,8 +29,28 @@ struct rdb_trace {
     uint32_t snap_active;
     uint32_t tap_installed;
     VoskODEmu_WriteTraceFn prev_hook;
-    rdb_write_entry ring[RDB_RING_SIZE];
 };
+
+// The trace's entries (20 MiB), apart from its bookkeeping so that they start on a page.
+alignas(4096) static rdb_write_entry s_ring[RDB_RING_SIZE];
+static bool s_ring_backed;
+
+// Backs the trace with memory once: asks for huge pages where the system gives them on
+// request, then writes one byte of every page.
+static void ring_back_with_memory() {
+    if (s_ring_backed) return;
+    s_ring_backed = true;
+    const uintptr_t huge = 2u << 20;
+    uintptr_t begin = (reinterpret_cast<uintptr_t>(s_ring) + huge - 1) & ~(huge - 1);
+    uintptr_t end = (reinterpret_cast<uintptr_t>(s_ring) + sizeof s_ring) & ~(huge - 1);
+#ifdef MADV_HUGEPAGE
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+    long page = sysconf(_SC_PAGESIZE);
+    if (page <= 0) page = 4096;
+    volatile uint8_t* bytes = reinterpret_cast<volatile uint8_t*>(s_ring);
+    for (size_t i = 0; i < sizeof s_ring; i += static_cast<size_t>(page)) bytes[i] = 0;
+}
 
 struct rdb_fires {
     uint32_t write_index;
@@ -57,20 +79,19 @@ void rdb_bus_tap(uint32_t address, uint8_t value, uint32_t cycle) {
         }
         if (!hit) return;
     }
-    rdb_write_entry& e = s_rdb.ring[s_rdb.write_index & (RDB_RING_SIZE - 1)];
+    rdb_write_entry& e = s_ring[s_rdb.write_index & (RDB_RING_SIZE - 1)];
     e.f = cmd_server_current_frame();
     e.vint = work_ram_long(INTERNAL_FRAME & 0xFFFF);
-    e.adr = a;
-    e.val = value;
+    e.adr_val = a << 8 | value;
     e.func = g_rdb_current_func;
     e.caller = cmd_server_stack_read32(g_cpu.A[7]);
-    e.w = 1;
     s_rdb.write_index++;
     if (s_rdb.fill_count < RDB_RING_SIZE) s_rdb.fill_count++;
 }
 
 void rdb_install_bus_tap() {
     if (s_rdb.tap_installed) return;
+    ring_back_with_memory();
     s_rdb.prev_hook = g_mem_write_trace_fn;
     g_mem_write_trace_fn = rdb_bus_tap;
     s_rdb.tap_installed = 1;
@@ -139,12 +160,11 @@ uint32_t rdb_snapshot_count() { return s_rdb.snap_active ? s_rdb.snap_count : 0;
 
 int rdb_format_entry(uint32_t i, char* buf, uint32_t size) {
     if (!s_rdb.snap_active || i >= s_rdb.snap_count) return -1;
-    const rdb_write_entry& e = s_rdb.ring[(s_rdb.snap_start + i) & (RDB_RING_SIZE - 1)];
+    const rdb_write_entry& e = s_ring[(s_rdb.snap_start + i) & (RDB_RING_SIZE - 1)];
     int n = snprintf(buf, size,
-                     "{\"f\":%u,\"vint\":%u,\"adr\":\"0x%06X\",\"val\":\"0x%02X\",\"w\":%u,\"func\":\"0x%06X\",\"caller\":"
+                     "{\"f\":%u,\"vint\":%u,\"adr\":\"0x%06X\",\"val\":\"0x%02X\",\"w\":1,\"func\":\"0x%06X\",\"caller\":"
                      "\"0x%06X\"}",
-                     e.f, e.vint, e.adr, e.val & 0xFF, static_cast<unsigned>(e.w), e.func & 0xFFFFFF,
-                     e.caller & 0xFFFFFF);
+                     e.f, e.vint, e.adr_val >> 8, e.adr_val & 0xFF, e.func & 0xFFFFFF, e.caller & 0xFFFFFF);
     if (n < 0 || static_cast<uint32_t>(n) >= size) return -1;
     return n;
 }

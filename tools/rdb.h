@@ -10,15 +10,14 @@
 // Resume request for a parked game fiber; the frame loop clears it and resumes the game.
 extern int32_t g_rdb_resume_now;
 
-// One byte written by the game, as the write trace keeps it.
+// One byte written by the game, as the write trace keeps it (20 bytes; every entry is a
+// write, so the kind is not stored).
 struct rdb_write_entry {
-    uint32_t f;       // the command server's current wall frame
-    uint32_t vint;    // the game's internal_frame long ($FFFE0C)
-    uint32_t adr;     // 24-bit byte address
-    uint32_t val;     // the hook's value; its low byte is the byte written
-    uint32_t func;    // g_rdb_current_func at the write
-    uint32_t caller;  // the long on top of the game stack
-    uint8_t w;        // always 1: a write
+    uint32_t f;         // the command server's current wall frame
+    uint32_t vint;      // the game's internal_frame long ($FFFE0C)
+    uint32_t adr_val;   // 24-bit byte address << 8 | the byte written
+    uint32_t func;      // g_rdb_current_func at the write
+    uint32_t caller;    // the long on top of the game stack
 };
 
 // One vertical-blank service as the VBlank ring keeps it.
@@ -39,6 +38,8 @@ void rdb_install_bus_tap();
 // Takes the tap out again when it is still the installed hook.
 void rdb_uninstall_bus_tap();
 // Start-up arming: watches all of work RAM ($FF0000-$FFFFFF) and installs the tap; once.
+// The first arming (here or by rdb_add_range) backs the whole trace with memory at once,
+// so that filling it never takes a page fault in the frame loop.
 void rdb_autostart();
 // Adds a watched range (ends in either order, 24 bits); 0 when 8 ranges are in use.
 int rdb_add_range(uint32_t a, uint32_t b);
