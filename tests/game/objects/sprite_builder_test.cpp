@@ -310,3 +310,32 @@ TEST(SpriteBuilder, SpriteMaskPass) {
         }
     }
 }
+
+// Objects queued by the display routine in the order they ran, built on two frames in a
+// row: the emptied lists take the next frame's objects from their start.
+TEST(SpriteBuilder, ObjectsQueuedByTheDisplayRoutine) {
+    constexpr uint32_t DISPLAY = 0x01ABC6;
+    begin_rom();
+    uint32_t m = add_mappings({{{0, 0, 0x0001, 0}}, {{0, 0, 0x0002, 0}}, {{0, 0, 0x0003, 0}}});
+    start();
+    const struct {
+        uint32_t slot;
+        uint16_t priority;
+        uint8_t frame;
+    } objects[] = {{20, 0x180, 0}, {21, 0x080, 1}, {22, 0x180, 2}};
+    for (uint32_t frame = 0; frame < 2; frame++) {
+        fill_table(SPRITE_TABLE);
+        for (const auto& o : objects) {
+            put_object(o.slot, {0x00, (int16_t)(0x100 + o.slot), 0x100, 8, 8, m, o.frame, 0});
+            fixture_ram_write16(slot(o.slot) + OBJ_PRIORITY, o.priority);
+            A0 = 0xFFFF0000u | (slot(o.slot) & 0xFFFF);
+            fixture_call(DISPLAY);
+        }
+        build();
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        expect_drawn(0, {{0x100, 0x115, 0x0002}, {0x100, 0x114, 0x0001}, {0x100, 0x116, 0x0003}}, "queued");
+        EXPECT_EQ(fixture_ram_read8(SPRITES_USED), 3u);
+        expect_parked_from(3);
+        expect_lists_empty();
+    }
+}
