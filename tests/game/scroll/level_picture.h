@@ -135,4 +135,32 @@ inline uint32_t queue_end(uint32_t from = TILE_UPDATE_QUEUE) {
     return e.back().at + 4 + 8 * ((e.back().count_word & 0x7FFF) + 1u);
 }
 
+// Does the horizontal entry at `e` hold, in its first `blocks` blocks, the blocks from
+// level (x, y) rightwards?
+inline ::testing::AssertionResult row_entry_holds(const entry& e, uint32_t rows, uint32_t x, uint32_t y, uint32_t blocks) {
+    for (uint32_t line = 0; line < 2; line++)
+        for (uint32_t j = 0; j < 2 * blocks; j++) {
+            uint16_t got = fixture_ram_read16(e.at + 4 + 4 * ((e.count_word & 0x7FFFu) + 1) * line + 2 * j);
+            uint16_t want = drawn_cell(rows, x + 16 * (j / 2), y, j % 2, line);
+            if (got != want)
+                return ::testing::AssertionFailure() << std::hex << "line " << line << " word " << j << ": " << got
+                                                     << ", drawn " << want;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+// Does the vertical entry at `e` hold, in its first `blocks` blocks, the blocks from
+// level (x, y) downwards?
+inline ::testing::AssertionResult column_entry_holds(const entry& e, uint32_t rows, uint32_t x, uint32_t y, uint32_t blocks) {
+    for (uint32_t line = 0; line < 2; line++)
+        for (uint32_t j = 0; j < 2 * blocks; j++) {
+            uint16_t got = fixture_ram_read16(e.at + 4 + 4 * ((e.count_word & 0x7FFFu) + 1) * line + 2 * j);
+            uint16_t want = drawn_cell(rows, x, y + 16 * (j / 2), line, j % 2);
+            if (got != want)
+                return ::testing::AssertionFailure() << std::hex << "line " << line << " word " << j << ": " << got
+                                                     << ", drawn " << want;
+        }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace lp

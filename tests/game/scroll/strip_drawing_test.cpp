@@ -16,32 +16,6 @@ constexpr uint32_t COLUMN_STRIP = 0x04E9AE;
 constexpr uint32_t WIDE_ROW_STRIP = 0x04EC6A;
 constexpr uint32_t ROW_STRIP_AT = 0x04ECAA;
 
-// Does the horizontal entry at `e` hold `blocks` blocks from level (x, y) rightwards?
-::testing::AssertionResult row_entry_holds(const entry& e, uint32_t rows, uint32_t x, uint32_t y, uint32_t blocks) {
-    for (uint32_t line = 0; line < 2; line++)
-        for (uint32_t j = 0; j < 2 * blocks; j++) {
-            uint16_t got = fixture_ram_read16(e.at + 4 + 4 * blocks * line + 2 * j);
-            uint16_t want = drawn_cell(rows, x + 16 * (j / 2), y, j % 2, line);
-            if (got != want)
-                return ::testing::AssertionFailure() << std::hex << "line " << line << " word " << j << ": " << got
-                                                     << ", drawn " << want;
-        }
-    return ::testing::AssertionSuccess();
-}
-
-// Does the vertical entry at `e` hold `blocks` blocks from level (x, y) downwards?
-::testing::AssertionResult column_entry_holds(const entry& e, uint32_t rows, uint32_t x, uint32_t y, uint32_t blocks) {
-    for (uint32_t line = 0; line < 2; line++)
-        for (uint32_t j = 0; j < 2 * blocks; j++) {
-            uint16_t got = fixture_ram_read16(e.at + 4 + 4 * blocks * line + 2 * j);
-            uint16_t want = drawn_cell(rows, x, y + 16 * (j / 2), line, j % 2);
-            if (got != want)
-                return ::testing::AssertionFailure() << std::hex << "line " << line << " word " << j << ": " << got
-                                                     << ", drawn " << want;
-        }
-    return ::testing::AssertionSuccess();
-}
-
 void draw(uint32_t routine, bool plane_b, uint32_t x, uint32_t y, uint32_t blocks) {
     context(plane_b);
     D0 = routine == COLUMN_STRIP ? x : y;

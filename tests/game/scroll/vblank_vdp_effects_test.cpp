@@ -197,3 +197,26 @@ TEST(VdpEffects, ColumnScrollUploadsEveryBlank) {
     EXPECT_EQ(vdp().vscroll_mode, 0);
     EXPECT_EQ(fixture_ram_read16(VDP_EFFECT_STATE), 0);
 }
+
+// The handler is reached through the dispatch table by its computed address: a state
+// that lands between the table's entries names no routine and is a logged miss with no
+// VDP access; state 32 lands on state 4's handler, as the jump does in the game.
+TEST(VdpEffects, ComputedHandlerAddressGoesThroughTheDispatchTable) {
+    ScratchDir scratch;
+    for (uint16_t state : {2, 6, 36, 0xFFFE}) {
+        prepare(state);
+        std::vector<uint8_t> vram(vdp().vram, vdp().vram + sizeof vdp().vram);
+        uint32_t misses = g_miss_count_any;
+        auto r = fixture_call(EFFECTS);
+        EXPECT_EQ(A7, r.a7_before) << state;
+        EXPECT_GT(g_miss_count_any, misses) << state;
+        EXPECT_EQ(memcmp(vram.data(), vdp().vram, vram.size()), 0) << state;
+        EXPECT_EQ(vdp().vscroll_mode, 0) << state;
+        EXPECT_EQ(fixture_ram_read16(VDP_EFFECT_STATE), state);
+    }
+    prepare(32);
+    fixture_call(EFFECTS);
+    EXPECT_EQ(vdp().vscroll_mode, 1);
+    EXPECT_TRUE(vsram_holds_columns());
+    EXPECT_EQ(fixture_ram_read16(VDP_EFFECT_STATE), 36);
+}
