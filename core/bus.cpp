@@ -151,8 +151,10 @@ static void WriteExternalRAM(VoskODEmu* state, uint32_t address, bool high, bool
         break;
     default:
         // A serial device: not emulated.
-        break;
+        return;
     }
+    if (g_voskodemu_hooks.external_ram_written != nullptr)
+        g_voskodemu_hooks.external_ram_written();
 }
 
 // ---------------------------------------------------------------------------

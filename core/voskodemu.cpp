@@ -210,9 +210,16 @@ static void BootFromDisc(VoskODEmu* state)
     cd->word_ram_ret = 0;
 }
 
+static void ExternalRAMReplaced(void)
+{
+    if (g_voskodemu_hooks.external_ram_written != nullptr)
+        g_voskodemu_hooks.external_ram_written();
+}
+
 void VoskODEmu_SoftReset(VoskODEmu* state, bool cartridge_inserted, bool cd_inserted)
 {
     VoskODEmu_ParseExternalRAMHeader(state);
+    ExternalRAMReplaced();
     state->cartridge_inserted = cartridge_inserted ? 1 : 0;
     state->cd.cd_inserted = cd_inserted ? 1 : 0;
     if (!cartridge_inserted)
@@ -224,7 +231,7 @@ void VoskODEmu_SoftReset(VoskODEmu* state, bool cartridge_inserted, bool cd_inse
 void VoskODEmu_HardReset(VoskODEmu* state, bool cartridge_inserted, bool cd_inserted)
 {
     VoskODEmu_State_Initialise(state);
-    VoskODEmu_SoftReset(state, cartridge_inserted, cd_inserted);
+    VoskODEmu_SoftReset(state, cartridge_inserted, cd_inserted);  // reports the external RAM
 }
 
 // ---------------------------------------------------------------------------
@@ -387,4 +394,5 @@ void VoskODEmu_LoadState(VoskODEmu* state, const uint8_t* image)
         memcpy(record + part.offset, image, part.size);
         image += part.size;
     }
+    ExternalRAMReplaced();
 }

@@ -378,6 +378,9 @@ struct VoskODEmu_Hooks {
     // Every byte written to the sound chips: master cycles since the frame start, kind
     // (0-3 the YM2612's ports, 4 the PSG) and the byte.
     void (*sound_write)(uint32_t cycle, uint8_t kind, uint8_t value);
+    // The external (save) RAM may have changed: a bus write stored into it, or a reset or
+    // a loaded state image replaced it or its size. Nothing else changes it.
+    void (*external_ram_written)(void);
 };
 
 // The one record; all entries null at load.

@@ -170,6 +170,7 @@ struct sram_book {
     uint64_t last_hash;
     int dirty;
     uint32_t last_change_frame;
+    int written;  // the save RAM may have changed since the last frame check
 };
 extern sram_book g_sram;
 uint64_t frontend_fnv1a(const uint8_t* data, size_t length, uint64_t hash);
@@ -190,6 +191,11 @@ void runner_sram_flush(void);
 void sram_frame_check(uint32_t frame);
 // The same check on any buffer (the core's save RAM in the program).
 void sram_check_bytes(const uint8_t* bytes, size_t size, uint32_t frame);
+// The core's hook: a bus write or a replaced image may have changed the save RAM.
+void sram_mark_written(void);
+// The check for a buffer whose every change is marked: it hashes only after a mark; with
+// no mark nothing can have changed, and only the 30-frame rule applies.
+void sram_check_marked_bytes(const uint8_t* bytes, size_t size, uint32_t frame);
 void sram_flush_bytes(const uint8_t* bytes, size_t size);
 
 // ---------------------------------------------------------------------------

@@ -76,6 +76,12 @@ void sram_flush_bytes(const uint8_t* bytes, size_t size)
     fprintf(stderr, "[SRAM] flushed %zu bytes to %s\n", size, g_sram.path);
 }
 
+static void sram_write_when_due(const uint8_t* bytes, size_t size, uint32_t frame)
+{
+    // A failed write keeps the flag, so the next frame tries again.
+    if (g_sram.dirty && frame - g_sram.last_change_frame >= 30) sram_flush_bytes(bytes, size);
+}
+
 void sram_check_bytes(const uint8_t* bytes, size_t size, uint32_t frame)
 {
     if (!g_sram.enabled) return;
@@ -85,6 +91,18 @@ void sram_check_bytes(const uint8_t* bytes, size_t size, uint32_t frame)
         g_sram.dirty = 1;
         g_sram.last_change_frame = frame;
     }
-    // A failed write keeps the flag, so the next frame tries again.
-    if (g_sram.dirty && frame - g_sram.last_change_frame >= 30) sram_flush_bytes(bytes, size);
+    sram_write_when_due(bytes, size, frame);
+}
+
+void sram_mark_written(void) { g_sram.written = 1; }
+
+void sram_check_marked_bytes(const uint8_t* bytes, size_t size, uint32_t frame)
+{
+    if (!g_sram.enabled) return;
+    if (g_sram.written) {
+        g_sram.written = 0;
+        sram_check_bytes(bytes, size, frame);
+        return;
+    }
+    sram_write_when_due(bytes, size, frame);
 }

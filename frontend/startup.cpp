@@ -112,6 +112,7 @@ static void arm_memory_write_log(const char* spec)
 void frontend_install_hooks(void)
 {
     g_voskodemu_hooks.sound_write = audio_event_push;
+    g_voskodemu_hooks.external_ram_written = sram_mark_written;
     g_glue_hooks.crash_report = crash_report_dump_persistent;
     g_glue_hooks.vblank_fired = rdb_record_vbla_fire;
     g_glue_hooks.frame_ended = audio_event_queue_reset;

@@ -147,6 +147,7 @@ int runner_load_state_file(const char* path)
     g_voskodemu.callbacks = callbacks;
     g_voskodemu.cartridge = cartridge;
     g_voskodemu.cartridge_length = cartridge_length;
+    sram_mark_written();  // the image brought its own save RAM
     video_colours_from_cram(g_voskodemu.vdp.state.cram);
 
     if (g_game_spec.restart_address) glue_restart_game_fiber(g_game_spec.restart_address);
@@ -192,5 +193,5 @@ void runner_sram_flush(void)
 
 void sram_frame_check(uint32_t frame)
 {
-    sram_check_bytes(g_voskodemu.external_ram, core_sram_size(), frame);
+    sram_check_marked_bytes(g_voskodemu.external_ram, core_sram_size(), frame);
 }

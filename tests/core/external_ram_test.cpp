@@ -211,6 +211,45 @@ TEST_F(ExternalRAMTest, ExternalRAMOnTheBusByDataWidth)
     }
 }
 
+// The hook that tells the host the save RAM may have changed: every write that stores a
+// byte, a reset and a loaded image; never a read, a write past the end or a serial device.
+static int s_external_ram_marks;
+static void count_external_ram_mark() { ++s_external_ram_marks; }
+
+TEST_F(ExternalRAMTest, HostHearsOfEveryChangeOfTheExternalRAM)
+{
+    struct Case {
+        uint16_t type;
+        uint32_t start;
+        int marks_per_write;  // a serial device (data width 1) stores nothing
+    };
+    const Case cases[] = {{0xE020, 0x200000, 1}, {0xF020, 0x200000, 1}, {0xF820, 0x200001, 1}, {0xE820, 0x200000, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type);
+        Reboot();  // the fixture's hooks afresh
+        g_voskodemu_hooks.external_ram_written = count_external_ram_mark;
+        ClearHeaderArea();
+        PutRecord(0, c.type, c.start, c.start + 0x3FFE);
+        s_external_ram_marks = 0;
+        Parse();
+        EXPECT_EQ(s_external_ram_marks, 1) << "a soft reset reads the record (the size may change)";
+        WriteByte(0xA130F1, 0x01);
+        s_external_ram_marks = 0;
+        ReadWord(0x200000);
+        ReadWord(0x204000);
+        WriteWord(0x204002, 0x1234);
+        EXPECT_EQ(s_external_ram_marks, 0) << "reads and writes past the end";
+        WriteWord(0x200000, 0xABCD);
+        WriteByte(0x200011, 0x5A);
+        EXPECT_EQ(s_external_ram_marks, 2 * c.marks_per_write);
+    }
+    std::vector<uint8_t> image(VoskODEmu_SaveStateSize());
+    VoskODEmu_SaveState(state, image.data());
+    s_external_ram_marks = 0;
+    VoskODEmu_LoadState(state, image.data());
+    EXPECT_EQ(s_external_ram_marks, 1);
+}
+
 TEST_F(ExternalRAMTest, ControlRegisterDoesNothingWithoutDeclaredExternalRAM)
 {
     ClearHeaderArea();
