@@ -7,9 +7,20 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
+
+// The bookkeeping's file name, held in the record as an array or as a heap string.
+template <typename T>
+void set_path(T& field, const std::string& path)
+{
+    if constexpr (std::is_array_v<T>)
+        snprintf(field, sizeof field, "%s", path.c_str());
+    else
+        field = strdup(path.c_str());
+}
 
 // One write of the schedule: at frame f, byte `offset` becomes `value` (a write of the
 // value already there included), or, with offset -1, a loaded image replaces the RAM.
@@ -32,7 +43,7 @@ std::vector<frame_record> run(const std::vector<write>& schedule, bool marked, c
     remove(path.c_str());
     g_sram = {};
     g_sram.enabled = 1;
-    snprintf(g_sram.path, sizeof g_sram.path, "%s", path.c_str());
+    set_path(g_sram.path, path);
     g_sram.last_hash = frontend_fnv1a(ram, sizeof ram, 0xCBF29CE484222325ull);
     std::vector<frame_record> out;
     size_t next = 0;
