@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "game/scroll/ram.h"
@@ -98,6 +99,31 @@ inline void prepare_level() {
     reset_machine();
     for (uint32_t a = 0x8000; a < 0x10000; a++) vdp().vram[a] = 0;
     build_picture();
+}
+
+// Band tables: the extents (or edges) in ROM, the band list in RAM with each band's
+// position and rounded copy. Builds the image, then resets the machine with the picture.
+constexpr uint32_t BAND_TABLE = 0x070000;
+constexpr uint32_t BAND_LIST = 0xFFA800;
+
+struct band {
+    uint16_t position, copy;
+};
+
+inline void prepare_bands(std::initializer_list<uint16_t> extents, std::initializer_list<band> bands) {
+    build_rom();
+    uint32_t a = BAND_TABLE;
+    for (uint16_t e : extents) {
+        fixture_rom_poke16(a, e);
+        a += 2;
+    }
+    prepare_level();
+    a = BAND_LIST;
+    for (const band& b : bands) {
+        fixture_ram_write16(a, b.position);
+        fixture_ram_write16(a + 2, b.copy);
+        a += 4;
+    }
 }
 
 // The drawing context of a zone plane routine for plane A or B, writing from $FFF100.

@@ -17,28 +17,7 @@ constexpr uint32_t ROW_BANDS_B = 0x04EDF6;
 constexpr uint32_t ROW_EDGE_BANDS = 0x04EE84;
 constexpr uint32_t COLUMN_BANDS_A = 0x04EE9E;
 constexpr uint32_t COLUMN_EDGE_BANDS = 0x04EF3C;
-constexpr uint32_t BAND_TABLE = 0x070000;   // ROM
-constexpr uint32_t BANDS = 0xFFA800;
-
-struct band {
-    uint16_t position, copy;
-};
-
-void prepare_bands(std::initializer_list<uint16_t> extents, std::initializer_list<band> bands) {
-    build_rom();
-    uint32_t a = BAND_TABLE;
-    for (uint16_t e : extents) {
-        fixture_rom_poke16(a, e);
-        a += 2;
-    }
-    prepare_level();
-    a = BANDS;
-    for (const band& b : bands) {
-        fixture_ram_write16(a, b.position);
-        fixture_ram_write16(a + 2, b.copy);
-        a += 4;
-    }
-}
+constexpr uint32_t BANDS = BAND_LIST;
 
 // Plane cameras at their copies: nothing moves.
 void planes_still(uint16_t ax, uint16_t ay, uint16_t bx, uint16_t by) {

@@ -18,8 +18,6 @@ constexpr uint32_t TWO_COLUMNS_RIGHT = 0x04EFF6;
 constexpr uint32_t COLUMN_RIGHT = 0x04F004;
 constexpr uint32_t TWO_BANDED_ROWS = 0x04F030;
 constexpr uint32_t BANDED_ROW = 0x04F03E;
-constexpr uint32_t BAND_EDGES = 0x070000;   // ROM
-constexpr uint32_t BANDS = 0xFFA800;
 
 bool n_flag() { return (SR & 0x0008) != 0; }
 
@@ -127,18 +125,13 @@ TEST(ProgressiveRedraw, StripsOutsideTheWindowAreCountedNotDrawn) {
 // The banded run: band edges {0x00C0, 0x7FFF} compared one by one, A5 one entry before the
 // band positions: rows below 0x00C0 take the first band's x, rows from 0x00C0 the second's.
 TEST(ProgressiveRedraw, BandedRowsTakeTheirBandsX) {
-    build_rom();
-    fixture_rom_poke16(BAND_EDGES, 0x00C0);
-    fixture_rom_poke16(BAND_EDGES + 2, 0x7FFF);
-    prepare_level();
-    fixture_ram_write16(BANDS, 0x0200);
-    fixture_ram_write16(BANDS + 4, 0x0400);
+    prepare_bands({0x00C0, 0x7FFF}, {{0x0200, 0}, {0x0400, 0}});
     fixture_ram_write16(DRAW_REQUEST_A, 0x00D0);
     fixture_ram_write16(DRAW_REQUEST_B, 3);
     fixture_ram_write16(TILE_UPDATE_QUEUE, 0);
     context(false);
     D1 = 0x0000;
-    A4 = BAND_EDGES;
+    A4 = BAND_TABLE;
     A5 = 0xFFFFA7FC;
     fixture_call(TWO_BANDED_ROWS);
     auto e = queue_entries();
@@ -153,7 +146,7 @@ TEST(ProgressiveRedraw, BandedRowsTakeTheirBandsX) {
     fixture_ram_write16(DRAW_REQUEST_A, 0x00B0);
     fixture_ram_write16(DRAW_REQUEST_B, 0);
     D1 = 0x0000;
-    A4 = BAND_EDGES;
+    A4 = BAND_TABLE;
     A5 = 0xFFFFA7FC;
     fixture_call(BANDED_ROW);
     e = queue_entries();

@@ -16,23 +16,14 @@ constexpr uint32_t WIDE_ROWS = 0x04ED44;
 constexpr uint32_t SCREEN_32 = 0x04ED5E;
 constexpr uint32_t SCREEN_21 = 0x04ED62;
 constexpr uint32_t SCREEN_AREA = 0x04ED6C;
-constexpr uint32_t BAND_TABLE = 0x070000;   // ROM
-constexpr uint32_t BAND_POSITIONS = 0xFFA800;
-
-void prepare_bands(std::initializer_list<uint16_t> extents, std::initializer_list<uint16_t> positions) {
-    build_rom();
-    uint32_t a = BAND_TABLE;
-    for (uint16_t e : extents) {
-        fixture_rom_poke16(a, e);
-        a += 2;
-    }
-    prepare_level();
-    a = BAND_POSITIONS;
-    for (uint16_t p : positions) {
-        fixture_ram_write16(a, p);
-        fixture_ram_write16(a + 2, 0x5555);
-        a += 4;
-    }
+// A whole-plane redraw by bands from D0, with the band tables at their places.
+void draw_bands(uint32_t routine, uint16_t d0) {
+    context(false);
+    D0 = d0;
+    A4 = BAND_TABLE;
+    A5 = 0xFF000000u | BAND_LIST;
+    auto r = fixture_call(routine);
+    EXPECT_EQ(A7, r.a7_before);
 }
 
 // The plane's row at y (all 32 name-table columns) holds the blocks from x rightwards.
@@ -73,49 +64,33 @@ TEST(WholePlaneRedraw, WholePlaneFromOneX) {
 // Rows by horizontal band: heights {0x40, 0x80, 0x7FFF}: rows 0-0x30 from band 0's x,
 // 0x40-0xB0 from band 1's, the rest from band 2's; a first height of 0 starts at band 1.
 TEST(WholePlaneRedraw, RowsTakeTheirBandsX) {
-    prepare_bands({0x0040, 0x0080, 0x7FFF}, {0x0100, 0x0300, 0x0500});
-    context(false);
-    D0 = 0;
-    A4 = BAND_TABLE;
-    A5 = 0xFF000000u | BAND_POSITIONS;
-    fixture_call(HORIZONTAL_BANDS);
+    prepare_bands({0x0040, 0x0080, 0x7FFF}, {{0x0100, 0}, {0x0300, 0}, {0x0500, 0}});
+    draw_bands(HORIZONTAL_BANDS, 0);
     for (uint32_t y = 0; y < 0x100; y += 16) {
         uint32_t x = y < 0x40 ? 0x0100 : y < 0xC0 ? 0x0300 : 0x0500;
         EXPECT_TRUE(plane_row_holds(PLANE_A, LAYOUT_FG_ROWS, x, y));
     }
     EXPECT_EQ(D0, 0x0100u);
-    EXPECT_EQ(A5 & 0xFFFFFF, BAND_POSITIONS + 8) << "left at the last row's band";
+    EXPECT_EQ(A5 & 0xFFFFFF, BAND_LIST + 8) << "left at the last row's band";
     EXPECT_EQ(A4, BAND_TABLE + 6);
     EXPECT_EQ(D2 & 0xFFFF, 0x80BFu) << "that band's bottom edge";
     EXPECT_EQ(D3 & 0xFFFF, 0xFFFFu);
 
-    prepare_bands({0x0000, 0x7FFF}, {0x0100, 0x0300});
-    context(false);
-    D0 = 0;
-    A4 = BAND_TABLE;
-    A5 = 0xFF000000u | BAND_POSITIONS;
-    fixture_call(HORIZONTAL_BANDS);
+    prepare_bands({0x0000, 0x7FFF}, {{0x0100, 0}, {0x0300, 0}});
+    draw_bands(HORIZONTAL_BANDS, 0);
     EXPECT_TRUE(plane_row_holds(PLANE_A, LAYOUT_FG_ROWS, 0x0300, 0));
 
     // The search tests the sign of the difference: a row 0x8000 or more past a band's
     // edge counts as inside it.
-    prepare_bands({0x0010, 0x0010, 0x7FFF}, {0x0100, 0x0300, 0x0500});
-    context(false);
-    D0 = 0x8010;
-    A4 = BAND_TABLE;
-    A5 = 0xFF000000u | BAND_POSITIONS;
-    fixture_call(HORIZONTAL_BANDS);
+    prepare_bands({0x0010, 0x0010, 0x7FFF}, {{0x0100, 0}, {0x0300, 0}, {0x0500, 0}});
+    draw_bands(HORIZONTAL_BANDS, 0x8010);
     EXPECT_TRUE(plane_row_holds(PLANE_A, LAYOUT_FG_ROWS, 0x0100, 0x8010));
 }
 
 // Columns by vertical band: 32 columns of 16 blocks, each from its band's top y.
 TEST(WholePlaneRedraw, ColumnsTakeTheirBandsY) {
-    prepare_bands({0x0100, 0x7FFF}, {0x0040, 0x0200});
-    context(false);
-    D0 = 0x0080;
-    A4 = BAND_TABLE;
-    A5 = 0xFF000000u | BAND_POSITIONS;
-    fixture_call(VERTICAL_BANDS);
+    prepare_bands({0x0100, 0x7FFF}, {{0x0040, 0}, {0x0200, 0}});
+    draw_bands(VERTICAL_BANDS, 0x0080);
     for (uint32_t i = 0; i < 32; i++) {
         uint32_t x = 0x0080 + 16 * i, top = x < 0x100 ? 0x0040 : 0x0200;
         for (uint32_t j = 0; j < 16; j++) ASSERT_TRUE(vram_has_block(PLANE_A, LAYOUT_FG_ROWS, x, top + 16 * j)) << i;
