@@ -47,6 +47,7 @@ uint32_t func_027A58(uint32_t) {
 strip1_done:
     adda_w(2, A3);                                  charge(8);   // ADDQ.W #2,A3
     charge(10); goto loc_027AC8;                                 // BRA.S loc_027AC8
+    // (Strip 1's length table, 0x027AB8-0x027AC7.)
 loc_027AC8:
     // Strip 2.
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
@@ -79,6 +80,7 @@ loc_027AC8:
 strip2_done:
     adda_w(2, A3);                                  charge(8);   // ADDQ.W #2,A3
     charge(10); goto loc_027B34;                                 // BRA.S loc_027B34
+    // (Strip 2's length table, 0x027B24-0x027B33.)
 loc_027B34:
     // Strip 3.
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
@@ -111,6 +113,7 @@ loc_027B34:
 strip3_done:
     adda_w(2, A3);                                  charge(8);   // ADDQ.W #2,A3
     charge(10); goto loc_027BA0;                                 // BRA.S loc_027BA0
+    // (Strip 3's length table, 0x027B90-0x027B9F.)
 loc_027BA0:
     // Strip 4: row (-v) & 7, phase ((v - 1) >> 3) & 7.
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
@@ -458,6 +461,7 @@ uint32_t func_0280AC(uint32_t) {
 strip1_done:
     adda_w(2, A3);                                  charge(8);   // ADDQ.W #2,A3
     charge(10); goto loc_028124;                                 // BRA.S loc_028124
+    // (Strip 1's length table, 0x028114-0x028123.)
 loc_028124:
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
     move_w(read16(EVENT_SCRATCH_N), D0);            charge(12);  // MOVE.W ($EEE2).w,D0
@@ -644,6 +648,7 @@ strip1_done:
     cmp_b(0x16, read8(ZONE_ACT));                   charge(16);  // CMPI.B #$16,($FE10).w
     charge(10); if (!Z()) goto loc_028364;                       // BNE.S loc_028364
     RTS();                                                       // RTS
+    // (Strip 1's length table, six phases, 0x02834C-0x028363.)
 loc_028364:
     adda_w(2, A3);                                  charge(8);   // ADDQ.W #2,A3
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
@@ -716,6 +721,7 @@ uint32_t func_0283E2(uint32_t) {
 strip1_done:
     adda_w(2, A3);                                  charge(8);   // ADDQ.W #2,A3
     charge(10); goto loc_028466;                                 // BRA.S loc_028466
+    // (The length table of both strips, 0x028446-0x028465.)
 loc_028466:
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
     move_w(read16(EVENT_SCRATCH_O), D0);            charge(12);  // MOVE.W ($EEE4).w,D0

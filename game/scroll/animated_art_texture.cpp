@@ -94,6 +94,8 @@ blend_row:
     charge(10); if (dbra(D2)) goto blend_block;                  // DBF D2,blend_block
     move_b_m(1, A4 + 2);                            charge(16);  // MOVE.B #1,2(A4)
     charge(10); goto script;                                     // BRA.S script
+    // (The blend tables, 0x0285CE-0x0285ED: the first tiles' offsets at 0x0285CE, the
+    // second tiles' at 0x0285D6.)
 loc_0285EE:
     BSR(0x0285F2, func_02863E, 18);                              // BSR.W $02863E
     // After the third overlay phase: back to phase 0, next pattern, send the buffer.

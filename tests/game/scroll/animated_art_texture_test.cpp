@@ -125,3 +125,16 @@ TEST(Zone20Art, FourFrameCycle) {
     EXPECT_EQ(sends, (std::vector<int>{3, 7, 11}));
     EXPECT_EQ(fixture_ram_read16(0xFFF7F4), (0 - 3 * 4) & 0x7F);
 }
+
+// As the game does: when the full DMA queue drops the cycle's transfer, the member has
+// already moved to the next overlay pattern and phase 0.
+TEST(Zone20Art, FullQueueDropsTheCycleAfterThePatternAdvanced) {
+    zone20_machine();
+    fixture_ram_write16(0xFFF7F0, 0x0500);
+    fixture_ram_write8(0xFFF7F2, 3);
+    fill_queue();
+    run_member(MEMBER, NO_SCRIPT);
+    EXPECT_EQ(fixture_ram_read32(DMA_QUEUE_PTR), 0xFFFFFBFCu);
+    EXPECT_EQ(fixture_ram_read16(0xFFF7F0), 0x0780);
+    EXPECT_EQ(fixture_ram_read8(0xFFF7F2), 0);
+}
