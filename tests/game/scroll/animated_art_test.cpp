@@ -2,6 +2,7 @@
 // the script, and the script-driven tile animation itself: timers, image lists, wrapping,
 // entry sizes, and what a full DMA queue or a long script does.
 #include "tests/game/scroll/animated_art_fixture.h"
+#include "tests/game/system/vblank_test_util.h"
 
 using namespace art;
 
@@ -205,6 +206,19 @@ TEST(AnimatedArtEntry, JumpsToTheMemberWithTheScript) {
     fixture_ram_write16(ZONE_ACT, 0x0301);
     run(ENTRY);
     EXPECT_EQ(queued(), (std::vector<Transfer>{{ART, 0x5000, 16}}));
+}
+
+// The member is reached through the dispatch table: an address without a routine (here a
+// zone past the table's 24 zones, whose entry is whatever follows the table) is a logged
+// dispatch miss and the entry returns.
+TEST(AnimatedArtEntry, MemberAddressWithoutARoutineReturns) {
+    vbt::ScratchDir scratch;
+    new_rom();
+    reset();
+    fixture_ram_write16(ZONE_ACT, 0x1800);
+    run(ENTRY);
+    EXPECT_EQ(A2, TABLE) << "offsets of 0 from the bytes past the table";
+    EXPECT_TRUE(queued().empty());
 }
 
 TEST(AnimatedArtMembers, GatesOfTheScriptOnlyMembers) {
