@@ -185,7 +185,8 @@ static void write_framelog_line(void)
             ram8(OBJECT_SLOTS + 0x9E), ram8(OBJECT_SLOTS + 0x140), ram8(OBJECT_SLOTS + 0x164),
             ram8(OBJECT_SLOTS + 0x1C0), ram8(OBJECT_SLOTS + 0x1E4), ram8(OBJECT_SLOTS + 0x180),
             ram8(OBJECT_SLOTS + 0x1A4), ram8(0xFFF623));
-    fflush(s_cfg.framelog);
+    // Buffered: written out as the buffer fills, at the shutdown, and before a crash
+    // report (the runtime flushes every stream then).
 }
 
 static void run_console_frame(void)

@@ -71,15 +71,44 @@ void video_logical_size(int* w, int* h)
         *h = (g_picture_height + 1) / 2;
 }
 
+// The hash runs over the rows in order, so the hash after a row depends on every row
+// above it. The last hashed picture and the hash after each of its rows are kept: a frame
+// is hashed again only from its first row that differs, and an unchanged picture costs
+// one comparison. The value is that of hashing every row.
+static uint32_t s_hashed[FRONTEND_FB_WIDTH * FRONTEND_FB_HEIGHT];
+static uint64_t s_hash_after[FRONTEND_FB_HEIGHT + 1];  // [y]: the hash before row y
+static int s_hashed_width = -1;
+static int s_hashed_rows;
+
 uint64_t video_picture_hash(void)
 {
     int w = g_picture_width, h = g_picture_height;
     if (w > FRONTEND_FB_WIDTH) w = FRONTEND_FB_WIDTH;
     if (h > FRONTEND_FB_HEIGHT) h = FRONTEND_FB_HEIGHT;
-    uint64_t hash = 0xCBF29CE484222325ull;
-    for (int y = 0; y < h; y++)
-        hash = frontend_fnv1a((const uint8_t*)(g_framebuf + y * FRONTEND_FB_WIDTH), (size_t)w * 4, hash);
-    return hash;
+    if (w < 0) w = 0;
+    if (h < 0) h = 0;
+    if (w != s_hashed_width) {
+        s_hashed_width = w;
+        s_hashed_rows = 0;
+    }
+    const size_t row_bytes = (size_t)w * 4;
+    s_hash_after[0] = 0xCBF29CE484222325ull;
+    int y = 0;
+    const int known = s_hashed_rows < h ? s_hashed_rows : h;
+    while (y < known &&
+           memcmp(g_framebuf + y * FRONTEND_FB_WIDTH, s_hashed + y * FRONTEND_FB_WIDTH, row_bytes) == 0)
+        y++;
+    if (y < h) {
+        uint64_t hash = s_hash_after[y];
+        for (; y < h; y++) {
+            const uint32_t* row = g_framebuf + y * FRONTEND_FB_WIDTH;
+            hash = frontend_fnv1a((const uint8_t*)row, row_bytes, hash);
+            memcpy(s_hashed + y * FRONTEND_FB_WIDTH, row, row_bytes);
+            s_hash_after[y + 1] = hash;
+        }
+        s_hashed_rows = h;  // rows below were chained to rows that changed
+    }
+    return s_hash_after[h];
 }
 
 uint64_t frontend_fnv1a(const uint8_t* data, size_t length, uint64_t hash)

@@ -243,7 +243,7 @@ static void write_frame_state_line(void) {
             (unsigned long long)g_frame_count, glue_work_ram_byte(l.game_mode_addr), glue_work_ram_byte(l.vint_routine_addr),
             glue_work_ram_word(0xFFF628), glue_work_ram_word(0xFFF700), glue_work_ram_word(0xFFF680), fcnt,
             glue_work_ram_byte(l.player_object_addr), glue_work_ram_byte(l.player_object_addr + 1));
-    fflush(s_framelog);
+    // Buffered: written out as the buffer fills, at exit, and before a crash report.
 }
 
 void glue_service_vblank(void) {

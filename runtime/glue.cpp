@@ -44,6 +44,8 @@ uint8_t glue_work_ram_byte(uint32_t address) {
 }
 
 void glue_report_crash(const char* reason, uint32_t last_addr, int is_write) {
+    // The frame logs are buffered: they hold every frame up to the crash before it is told.
+    fflush(nullptr);
     if (g_glue_hooks.crash_report) {
         g_glue_hooks.crash_report(reason, &g_cpu, last_addr, is_write, g_frame_count);
         return;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 TEST(Video, ColourConversion)
@@ -103,6 +105,34 @@ TEST(Video, PictureHashCoversOnlyThePicture)
     EXPECT_EQ(video_picture_hash(), h);
     g_framebuf[255] ^= 1;
     EXPECT_NE(video_picture_hash(), h);
+}
+
+// The hash of a sequence of pictures (frames that change a few rows, none, every row; the
+// size growing, shrinking and changing width; interlaced heights) equals FNV-1a over every
+// row of each picture from the top, however much of the previous picture it reuses.
+TEST(Video, PictureHashOfEachFrameEqualsHashingEveryRow)
+{
+    std::mt19937 rng(7);
+    uint8_t px[320] = {0};
+    for (int i = 0; i < 320 * 480; i++) g_framebuf[i] = 0xFF000000u | (uint32_t)(i * 2654435761u);
+    struct frame {
+        int width, height, changed_rows;  // changed_rows: -1 every row
+    } frames[] = {
+        {320, 224, 0}, {320, 224, 0}, {320, 224, 1}, {320, 224, 3}, {320, 224, -1}, {320, 240, 0},
+        {320, 224, 0}, {320, 240, 0}, {256, 224, 0}, {256, 224, 2}, {320, 448, 1}, {320, 480, 0},
+        {320, 224, 0}, {320, 224, 1}, {320, 0, 0},   {320, 224, 0}, {320, 1, 1},   {320, 224, 0},
+    };
+    for (const frame& f : frames) {
+        for (int n = 0; n < (f.changed_rows < 0 ? 480 : f.changed_rows); n++) {
+            int y = f.changed_rows < 0 ? n : (int)(rng() % (unsigned)(f.height > 0 ? f.height : 1));
+            g_framebuf[y * 320 + (int)(rng() % (unsigned)f.width)] ^= 1u << (rng() % 24);
+        }
+        scanline_rendered_cb(nullptr, 0, px, 0, 0, (unsigned)f.width, (unsigned)f.height);
+        uint64_t ref = 0xCBF29CE484222325ull;
+        for (int y = 0; y < f.height; y++)
+            ref = frontend_fnv1a((const uint8_t*)(g_framebuf + y * 320), (size_t)f.width * 4, ref);
+        EXPECT_EQ(video_picture_hash(), ref) << f.width << "x" << f.height;
+    }
 }
 
 }  // namespace

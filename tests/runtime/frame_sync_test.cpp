@@ -415,6 +415,7 @@ TEST_F(FrameSync, FrameLogsAndTheFrameSnapshot) {
         glue_service_vblank();
         EXPECT_EQ(g_frame_count, c.frame + 1);
     }
+    fflush(nullptr);  // the log is buffered
     std::string private_log = std::string(private_dir) + "/framelog_step2.txt";
     std::string text = read_text(private_log);
     if (access(private_log.c_str(), F_OK) != 0) text = read_text(std::string(start_dir) + "/framelog_step2.txt");
