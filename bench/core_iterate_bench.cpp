@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/voskodemu.h"
+#include "bench/bench_dir.h"
 
 namespace {
 

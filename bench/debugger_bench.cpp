@@ -7,6 +7,7 @@
 
 #include "tools/rdb.h"
 #include "tools/tool_commands.h"
+#include "bench/bench_dir.h"
 
 static void BM_WatchpointCheckIdle(benchmark::State& state) {
     watchpoints_clear();

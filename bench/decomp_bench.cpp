@@ -11,6 +11,7 @@
 #include "runtime/glue.h"
 #include "runtime/glue_state.h"
 #include "runtime/translated.h"
+#include "bench/bench_dir.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/dispatch.h"
+#include "bench/bench_dir.h"
 
 namespace {
 

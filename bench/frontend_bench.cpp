@@ -11,6 +11,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "bench/bench_dir.h"
 
 namespace {
 
@@ -41,21 +42,23 @@ std::vector<uint8_t> synthetic_rom()
 }
 
 // The built program, headless and unthrottled; reports frames per second (start-up included).
+// A copy of the program runs in the private directory, where it writes its files.
 void BM_ProgramTurbo(benchmark::State& state)
 {
     const int frames = (int)state.range(0);
-    std::string exe = program_path();
-    char dir[] = "/tmp/tsl_bench_XXXXXX";
-    if (!mkdtemp(dir) || access(exe.c_str(), X_OK) != 0) {
+    std::string dir = bench_dir();
+    std::string exe = dir + "tessaline";
+    std::error_code ec;
+    if (dir.empty() || !std::filesystem::copy_file(program_path(), exe, std::filesystem::copy_options::overwrite_existing, ec)) {
         state.SkipWithError("the program is not built");
         return;
     }
-    std::string rom = std::string(dir) + "/game.bin";
+    std::string rom = dir + "game.bin";
     std::vector<uint8_t> bytes = synthetic_rom();
     FILE* f = fopen(rom.c_str(), "wb");
     fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
-    std::string cmd = "cd " + std::string(dir) + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+    std::string cmd = "cd '" + dir + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
                       "SDL_RENDER_DRIVER=software '" + exe + "' game.bin --turbo --max-frames " +
                       std::to_string(frames) + " > /dev/null 2>&1";
     double seconds = 0;
@@ -94,8 +97,9 @@ BENCHMARK(BM_AudioFrame)->Unit(benchmark::kMicrosecond);
 void BM_PngScreenshot(benchmark::State& state)
 {
     for (int i = 0; i < FRONTEND_FB_WIDTH * FRONTEND_FB_HEIGHT; i++) g_framebuf[i] = 0xFF000000u | (uint32_t)i * 2654435761u;
-    for (auto _ : state) benchmark::DoNotOptimize(png_write_pixels("/tmp/tsl_bench_shot.png", g_framebuf, 320, 320, 224));
-    remove("/tmp/tsl_bench_shot.png");
+    const std::string path = bench_dir() + "shot.png";
+    for (auto _ : state) benchmark::DoNotOptimize(png_write_pixels(path.c_str(), g_framebuf, 320, 320, 224));
+    remove(path.c_str());
 }
 BENCHMARK(BM_PngScreenshot)->Unit(benchmark::kMicrosecond);
 

@@ -12,6 +12,7 @@
 #include "runtime/glue_state.h"
 #include "runtime/translated.h"
 #include "tests/support/fixture.h"
+#include "bench/bench_dir.h"
 
 // The routines called directly.
 uint32_t func_0010AE(uint32_t);

@@ -8,7 +8,9 @@
 
 #include "core/voskodemu.h"
 #include "runtime/glue.h"
+#include "runtime/glue_state.h"
 #include "runtime/translated.h"
+#include "bench/bench_dir.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ void BM_CallRandomByJsr(benchmark::State& state) {
     uint64_t insns = g_native_insn_count;
     for (auto _ : state) {
         g_cycle_accumulator = 0;  // stay within one frame: the bookkeeping's fast path
+        s_glue.bus_watchdog_count = 0;  // the host never yields here: no runaway to watch
         recomp_call_func(bench_caller);
         benchmark::DoNotOptimize(g_cpu.D[1]);
     }

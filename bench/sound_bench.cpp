@@ -8,6 +8,7 @@
 #include "core/filter/filter.h"
 #include "core/fm/fm.h"
 #include "core/psg/psg.h"
+#include "bench/bench_dir.h"
 
 namespace {
 

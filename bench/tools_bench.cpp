@@ -11,6 +11,7 @@
 #include "tools/input_script.h"
 #include "tools/rdb.h"
 #include "tools/write_logs.h"
+#include "bench/bench_dir.h"
 
 static void BM_RdbBusTap(benchmark::State& state) {
     rdb_reset();
@@ -33,7 +34,7 @@ BENCHMARK(BM_RecordFrame);
 static void BM_MemWriteLogOutsideRanges(benchmark::State& state) {
     uint32_t lo[32], hi[32];
     for (int i = 0; i < 32; i++) lo[i] = hi[i] = 0xFF0000 + 2 * static_cast<uint32_t>(i);
-    std::string path = "/tmp/tsl_bench_mem_write_log.txt";
+    std::string path = bench_dir() + "mem_write_log.txt";
     cmd_server_mem_write_log_start_ranges(lo, hi, 32, 0, path.c_str());
     for (auto _ : state) mem_write_log_callback(0xFFF600, 1, 0);
     std::remove(path.c_str());
@@ -41,7 +42,7 @@ static void BM_MemWriteLogOutsideRanges(benchmark::State& state) {
 BENCHMARK(BM_MemWriteLogOutsideRanges);
 
 static void BM_InputScriptTickWhileWaiting(benchmark::State& state) {
-    std::string path = "/tmp/tsl_bench_script.txt";
+    std::string path = bench_dir() + "script.txt";
     FILE* f = fopen(path.c_str(), "w");
     fputs("HOLD START\nWAIT 100000000\nEXIT 0\n", f);
     fclose(f);

@@ -12,6 +12,7 @@
 #include "runtime/glue_state.h"
 #include "runtime/translated.h"
 #include "tests/support/fixture.h"
+#include "bench/bench_dir.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/vdp/vdp.h"
+#include "bench/bench_dir.h"
 
 namespace {
 

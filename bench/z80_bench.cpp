@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/z80/z80.h"
+#include "bench/bench_dir.h"
 
 namespace {
 
