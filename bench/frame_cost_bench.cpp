@@ -6,10 +6,12 @@
 // busy one (the game's colour-cycling stop: translated code and VDP writes all frame long).
 //
 // How: the program's functions that do each part are wrapped at link time (--wrap): a
-// wrapper only pushes the part's number on a small stack around the real call. A timer on
-// the main thread's CPU time samples that stack every 200 microseconds, so a part's share
-// of the samples is its share of the frame; the frame itself is timed on the main thread's
-// CPU clock, once per frame. Each image runs in a child process: a copy of this program
+// wrapper only pushes the part's number on a small stack around the real call. A timer
+// signals the main thread every 250 microseconds and the handler counts the part on top of
+// the stack, so a part's share of the samples is its share of the frame. (A timer on the
+// thread's CPU clock would be fairer, but the kernel checks those only at its tick, a few
+// hundred times a second.) The frame itself is timed on the main thread's CPU clock, once
+// per frame. Each image runs in a child process: a copy of this program
 // started in the private directory, so that the program's files land there.
 //
 // "necessary" is the sum of the parts every frame must do (render, colour, Z80, FM, PSG,
@@ -26,7 +28,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
-#include <pthread.h>
 #include <string>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -93,18 +94,16 @@ void start_sampling() {
     sa.sa_handler = on_sample;
     sa.sa_flags = SA_RESTART;
     sigaction(SIGPROF, &sa, nullptr);
-    clockid_t clock;
-    pthread_getcpuclockid(pthread_self(), &clock);
     sigevent ev;
     memset(&ev, 0, sizeof ev);
     ev.sigev_notify = SIGEV_THREAD_ID;
     ev.sigev_signo = SIGPROF;
     ev._sigev_un._tid = (pid_t)syscall(SYS_gettid);
-    timer_create(clock, &ev, &s_timer);
+    timer_create(CLOCK_MONOTONIC, &ev, &s_timer);
     itimerspec spec;
     memset(&spec, 0, sizeof spec);
-    spec.it_interval.tv_nsec = 200000;
-    spec.it_value.tv_nsec = 200000;
+    spec.it_interval.tv_nsec = 250000;
+    spec.it_value.tv_nsec = 250000;
     timer_settime(s_timer, 0, &spec, nullptr);
 }
 
