@@ -357,67 +357,75 @@ static void fm_channel_settle(FM_Channel* channel, uint64_t frames) {
     channel->feedback_history[0] = 0;
 }
 
+// One channel's contribution to the left and right sums of a frame, from its 9-bit sample.
+static inline void fm_channel_mix(const FM_State* fm, unsigned n, uint16_t s, int32_t* left_sum, int32_t* right_sum) {
+    const FM_Channel* channel = &fm->channels[n];
+    uint8_t mute;
+    int32_t raw;
+    if (n == 5 && fm->dac_enabled) {
+        mute = fm->dac_disabled;
+        raw = fm->dac_sample;
+    } else {
+        mute = fm->dac_test ? fm->dac_disabled : fm->channel_disabled[n];
+        raw = fm->dac_test ? fm->dac_sample : s;
+    }
+    if (mute) return;
+
+    int32_t v = raw - 256;
+    if (!fm->ladder_effect_disabled && v < 0) v += 1;
+    int32_t left = channel->pan_left ? v : 0;
+    int32_t right = channel->pan_right ? v : 0;
+    if (!fm->dac_test) {
+        // The ladder offset reaches both sides even when a side is panned off.
+        const int32_t offset = fm->ladder_effect_disabled ? 0 : (raw < 256 ? -4 : 4);
+        *left_sum += 16 * (left + offset);
+        *right_sum += 16 * (right + offset);
+    } else {
+        left *= 4;
+        right *= 4;
+        left = left < -255 ? -255 : (left > 255 ? 255 : left);
+        right = right < -255 ? -255 : (right > 255 ? 255 : right);
+        *left_sum += 16 * left;
+        *right_sum += 16 * right;
+    }
+}
+
 void FM_OutputSamples(FM_State* fm, int16_t* buffer, size_t frames) {
-    // Dormant channels are not computed frame by frame: they give their constant sample,
-    // and are moved on in one step where their phase step changes (an LFO step) and at the
-    // end. Their output and state come out exactly as with the computation.
+    // Dormant channels are not computed frame by frame: their sample is the constant 256,
+    // so their share of the mix is the same every frame of the call (registers change only
+    // between calls), and they are moved on in one step where their phase step changes (an
+    // LFO step) and at the end. Output and state come out exactly as with the computation.
     bool dormant[6];
-    uint64_t skipped[6] = {0, 0, 0, 0, 0, 0};
-    for (unsigned n = 0; n < 6; ++n) dormant[n] = fm_channel_dormant(fm, n);
+    uint64_t skipped = 0;  // frames since the dormant channels were last moved on
+    unsigned live[6];
+    unsigned live_count = 0;
+    int32_t dormant_left = 0, dormant_right = 0;
+    for (unsigned n = 0; n < 6; ++n) {
+        dormant[n] = fm_channel_dormant(fm, n);
+        if (dormant[n])
+            fm_channel_mix(fm, n, 256, &dormant_left, &dormant_right);
+        else
+            live[live_count++] = n;
+    }
 
     for (size_t f = 0; f < frames; ++f) {
         if (FM_LFO_Advance(&fm->lfo)) {
             for (unsigned n = 0; n < 6; ++n) {
                 FM_Channel* channel = &fm->channels[n];
-                if (dormant[n]) {
-                    fm_channel_settle(channel, skipped[n]);
-                    skipped[n] = 0;
-                }
+                if (dormant[n]) fm_channel_settle(channel, skipped);
                 FM_Channel_SetPhaseModulation(channel, fm->lfo.pm);
             }
+            skipped = 0;
         }
 
         const uint8_t am = fm->lfo.am;
-        int32_t left_sum = 0;
-        int32_t right_sum = 0;
-        for (unsigned n = 0; n < 6; ++n) {
-            FM_Channel* channel = &fm->channels[n];
-            uint16_t s;
-            if (dormant[n]) {
-                s = 256;
-                ++skipped[n];
-            } else {
-                s = FM_Channel_GetSample(channel, am);
-            }
-            uint8_t mute;
-            int32_t raw;
-            if (n == 5 && fm->dac_enabled) {
-                mute = fm->dac_disabled;
-                raw = fm->dac_sample;
-            } else {
-                mute = fm->dac_test ? fm->dac_disabled : fm->channel_disabled[n];
-                raw = fm->dac_test ? fm->dac_sample : s;
-            }
-            if (mute) continue;
-
-            int32_t v = raw - 256;
-            if (!fm->ladder_effect_disabled && v < 0) v += 1;
-            int32_t left = channel->pan_left ? v : 0;
-            int32_t right = channel->pan_right ? v : 0;
-            if (!fm->dac_test) {
-                // The ladder offset reaches both sides even when a side is panned off.
-                const int32_t offset = fm->ladder_effect_disabled ? 0 : (raw < 256 ? -4 : 4);
-                left_sum += 16 * (left + offset);
-                right_sum += 16 * (right + offset);
-            } else {
-                left *= 4;
-                right *= 4;
-                left = left < -255 ? -255 : (left > 255 ? 255 : left);
-                right = right < -255 ? -255 : (right > 255 ? 255 : right);
-                left_sum += 16 * left;
-                right_sum += 16 * right;
-            }
+        int32_t left_sum = dormant_left;
+        int32_t right_sum = dormant_right;
+        for (unsigned i = 0; i < live_count; ++i) {
+            const unsigned n = live[i];
+            fm_channel_mix(fm, n, FM_Channel_GetSample(&fm->channels[n], am), &left_sum, &right_sum);
         }
+        ++skipped;
         buffer[2 * f] = fm_add_wrapping(buffer[2 * f], left_sum);
         buffer[2 * f + 1] = fm_add_wrapping(buffer[2 * f + 1], right_sum);
 
@@ -437,5 +445,5 @@ void FM_OutputSamples(FM_State* fm, int16_t* buffer, size_t frames) {
         }
     }
     for (unsigned n = 0; n < 6; ++n)
-        if (dormant[n]) fm_channel_settle(&fm->channels[n], skipped[n]);
+        if (dormant[n]) fm_channel_settle(&fm->channels[n], skipped);
 }
