@@ -14,6 +14,18 @@ static int s_logical_w, s_logical_h;
 static uint64_t s_present_interval;  // performance-counter units between shown frames
 static uint64_t s_last_present;
 static int s_shown_once;
+static int s_vsync_renderer;  // the renderer was made to wait for the display's refresh
+static int s_vsync_on;
+
+// Unthrottled frames are shown without waiting for the display (the limit above keeps
+// them at its rate); paced frames wait as the renderer was made to.
+static void set_vsync(int on)
+{
+    if (!s_vsync_renderer || on == s_vsync_on) return;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+    if (SDL_RenderSetVSync(s_renderer, on) == 0) s_vsync_on = on;
+#endif
+}
 
 static void apply_logical_size(void)
 {
@@ -61,6 +73,7 @@ int video_open(const char* title)
     // software renderer, so that machines without acceleration (and virtual displays)
     // still get a picture.
     s_renderer = SDL_CreateRenderer(s_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    s_vsync_renderer = s_vsync_on = s_renderer != nullptr;
     if (!s_renderer) s_renderer = SDL_CreateRenderer(s_window, -1, SDL_RENDERER_ACCELERATED);
     if (!s_renderer) s_renderer = SDL_CreateRenderer(s_window, -1, SDL_RENDERER_SOFTWARE);
     if (!s_renderer) {
@@ -80,9 +93,8 @@ int video_open(const char* title)
     return 0;
 }
 
-void video_present(void)
+static void show_picture(void)
 {
-    if (!s_renderer || !s_texture) return;
     int w = g_picture_width, h = g_picture_height;
     if (w > FRONTEND_FB_WIDTH) w = FRONTEND_FB_WIDTH;
     if (h > FRONTEND_FB_HEIGHT) h = FRONTEND_FB_HEIGHT;
@@ -97,11 +109,19 @@ void video_present(void)
     s_shown_once = 1;
 }
 
+void video_present(void)
+{
+    if (!s_renderer || !s_texture) return;
+    set_vsync(1);
+    show_picture();
+}
+
 void video_present_limited(void)
 {
     if (!s_renderer || !s_texture) return;
     if (s_shown_once && SDL_GetPerformanceCounter() - s_last_present < s_present_interval) return;
-    video_present();
+    set_vsync(0);
+    show_picture();
 }
 
 void video_toggle_fullscreen(void)
