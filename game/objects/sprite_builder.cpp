@@ -124,7 +124,7 @@ loc_01ADE6:
     charge(10); if (!Z()) goto loc_01ADFC;                       // BNE.S loc_01ADFC
     cmp_b(9, read8(ZONE_ACT));                      charge(16);  // CMPI.B #9,($FE10).w
     charge(10); if (!Z()) goto loc_01ADFC;                       // BNE.S loc_01ADFC
-    JSR_ADDR(0x01ADFC, 0x01CB68, 20);                            // JSR ($01CB68).l
+    JSR(0x01ADFC, func_01CB68, 20);                              // JSR ($01CB68).l
 loc_01ADFC:
     movea_l(A5 + 0x80, A5);                         charge(8);   // LEA $80(A5),A5
     cmpa_l(abs_w(SPRITE_PRIORITY_LISTS_END), A5);   charge(14);  // CMPA.L #$FFFFB000,A5
