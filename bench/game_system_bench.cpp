@@ -3,6 +3,7 @@
 // loop, frame by frame with the core (the boot clears all of work RAM twice).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -125,5 +126,26 @@ void BM_BootToMainLoop(benchmark::State& state) {
     fclose(log);
 }
 BENCHMARK(BM_BootToMainLoop)->Unit(benchmark::kMillisecond);
+
+// The same boot's frames alone: the machine's reset before each boot is not timed.
+void BM_BootFramesOnly(benchmark::State& state) {
+    FILE* log = tmpfile();
+    uint64_t frames = 0;
+    for (auto _ : state) {
+        reset_machine();
+        rewind(log);
+        g_yield_log_file = log;
+        auto t0 = std::chrono::steady_clock::now();
+        for (int f = 0; f < 60 && ftell(log) == 0; f++) {
+            run_frame();
+            frames++;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        g_yield_log_file = nullptr;
+    }
+    state.counters["frames_per_boot"] = benchmark::Counter((double)frames / (double)state.iterations());
+    fclose(log);
+}
+BENCHMARK(BM_BootFramesOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

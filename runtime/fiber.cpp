@@ -12,6 +12,27 @@
 #include "runtime/fiber.h"
 
 static fiber* s_current_fiber;
+// The stack of the last fiber destroyed, kept for the next fiber of the same size: the
+// game fiber is replaced on every restart, and a kept stack needs no new mapping and no
+// new page faults.
+static void* s_spare_stack;
+static size_t s_spare_size;
+
+static void* take_stack(size_t size) {
+    if (s_spare_stack && s_spare_size == size) {
+        void* stack = s_spare_stack;
+        s_spare_stack = nullptr;
+        return stack;
+    }
+    return malloc(size);
+}
+
+static void give_back_stack(void* stack, size_t size) {
+    if (!stack) return;
+    if (s_spare_stack) free(s_spare_stack);
+    s_spare_stack = stack;
+    s_spare_size = size;
+}
 
 // Runs a new fiber's entry; reached from the start routine with the fiber's record.
 extern "C" __attribute__((used, visibility("hidden"))) void tsl_fiber_run(fiber* f) {
@@ -202,7 +223,7 @@ fiber* fiber_create(size_t commit, size_t reserve, void (*entry)(void*), void* a
     if (size < FIBER_MIN_STACK) size = FIBER_MIN_STACK;
     fiber* f = (fiber*)calloc(1, sizeof(fiber));
     if (!f) return nullptr;
-    f->stack = malloc(size);
+    f->stack = take_stack(size);
     if (!f->stack) {
         free(f);
         return nullptr;
@@ -211,7 +232,7 @@ fiber* fiber_create(size_t commit, size_t reserve, void (*entry)(void*), void* a
     f->entry = entry;
     f->argument = argument;
     if (!prepare_fiber(f)) {
-        free(f->stack);
+        give_back_stack(f->stack, size);
         free(f);
         return nullptr;
     }
@@ -227,13 +248,15 @@ void fiber_switch(fiber* target) {
 
 void fiber_destroy(fiber* f) {
     if (!f) return;
-    free(f->stack);
+    give_back_stack(f->stack, f->stack_size);
     free(f);
 }
 
 void fiber_revert_thread(void) {
     if (s_current_fiber && !s_current_fiber->stack) free(s_current_fiber);
     s_current_fiber = nullptr;
+    free(s_spare_stack);
+    s_spare_stack = nullptr;
 }
 
 fiber* fiber_current(void) { return s_current_fiber; }
