@@ -42,3 +42,8 @@ constexpr uint32_t CAMERA_MIN_Y = 0xFFEE18;            // word (level mode): neg
 constexpr uint32_t OBJECT_LAYOUT_INDEX = 0x1E3D98;     // ROM: one layout address per zone and act
 constexpr uint32_t OBJECT_CODE_TABLE_A = 0x094EA2;     // ROM: 256 code pointers, zones 0-6 and 0x0E-0x15
 constexpr uint32_t OBJECT_CODE_TABLE_B = 0x0952A2;     // ROM: zones 7-0x0D and 0x16 upward
+
+// ---- Object framework library --------------------------------------------------------------
+constexpr uint32_t ART_SLOT_BITS = 0xFFFA9A;           // usage bytes of the VRAM art-slot pools, one bit per area
+constexpr uint32_t PARTNER_AI_STATE = 0xFFF702;        // word: the computer partner's state
+constexpr uint32_t PROGRESS_COUNT = 0xFFFFB0;          // word
