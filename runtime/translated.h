@@ -668,19 +668,32 @@ void movem_l_load_postinc(uint32_t list, uint32_t& an);
 // ---------------------------------------------------------------------------------------
 // Control transfer.
 
+// The unwind that reached a call site goes on to the next one: `dropped` return addresses
+// beyond this level were dropped; the next call site sees the rest (as the callee's own
+// count) and the unwind flag. Set after the site's charge, as RTS sets it after its own.
+inline void recomp_unwind_further(int32_t dropped) {
+    g_split_sp_popped = dropped - 1;
+    *g_rte_pending_ptr = 1;
+}
+
 // JSR/BSR to a known routine or to an address. Pushes the return address, calls with
 // g_split_sp_popped saved and zeroed, then either takes the callee's unwind (returns true:
 // the piece must return at once; A7 stays) or pops the return address (A7 += 4). The
-// JSR's cycles are charged after the callee has returned, on both paths.
+// JSR's cycles are charged after the callee has returned, on both paths. A callee that
+// dropped more return addresses than its RTS used up (ADDQ.L #8,A7 drops two: its own
+// and this piece's) leaves the rest counted: the unwind then goes on past this piece's
+// caller too, one level per return address dropped.
 inline bool recomp_jsr_func(uint32_t return_address, recomp_func routine, uint32_t cycles, uint32_t* result) {
     recomp_push_return(return_address);
     int32_t saved = g_split_sp_popped;
     g_split_sp_popped = 0;
     *result = recomp_call_func(routine);
+    int32_t dropped_beyond = g_split_sp_popped;
     g_split_sp_popped = saved;
     if (*g_rte_pending_ptr) {
         *g_rte_pending_ptr = 0;
         charge(cycles);
+        if (dropped_beyond > 0) recomp_unwind_further(dropped_beyond);
         return true;
     }
     g_cpu.A[7] += 4;
@@ -693,10 +706,12 @@ inline bool recomp_jsr_addr(uint32_t return_address, uint32_t target, uint32_t c
     int32_t saved = g_split_sp_popped;
     g_split_sp_popped = 0;
     *result = recomp_call_addr(target);
+    int32_t dropped_beyond = g_split_sp_popped;
     g_split_sp_popped = saved;
     if (*g_rte_pending_ptr) {
         *g_rte_pending_ptr = 0;
         charge(cycles);
+        if (dropped_beyond > 0) recomp_unwind_further(dropped_beyond);
         return true;
     }
     g_cpu.A[7] += 4;
