@@ -40,7 +40,7 @@ static uint32_t partner_zone_cycles(uint32_t entry) {
     case 0x00221C: goto loc_00221C;
     }
 loc_0021BE:
-    tst_b(read8(PARTNER_FLAG));                     charge(12);  // TST.B ($F72E).w
+    tst_b(read8(PALETTE_CYCLE_HOLD));               charge(12);  // TST.B ($F72E).w
     charge(10); if (!Z()) JMP(0x00221E);                         // BNE.S $00221E
     sub_w_m(1, PAL_CYCLE_DELAY_A);                  charge(16);  // SUBQ.W #1,($F634).w
     charge(10); if (!N()) goto loc_00221C;                       // BPL.S loc_00221C

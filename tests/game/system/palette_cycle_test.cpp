@@ -129,7 +129,7 @@ TEST(PaletteCycling, RulesOfParticularRoutines) {
 
     // With the partner flag the routine is the next one's.
     cycle_reset();
-    fixture_ram_write8(PARTNER_FLAG, 1);
+    fixture_ram_write8(PALETTE_CYCLE_HOLD, 1);
     fixture_call(0x0021BE);
     EXPECT_EQ(fixture_ram_read16(PALETTE + 0x64), tag(0x002B16));
     EXPECT_EQ(fixture_ram_read16(PAL_CYCLE_DELAY_A), 9);
