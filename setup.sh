@@ -3,7 +3,8 @@
 # missing, then configure a build folder. Usage: setup.sh BUILD_DIR BUILD_TYPE
 # A new build folder uses Ninja when it is installed; a folder configured before keeps
 # the generator it was made with. TSL_WERROR=ON in the environment turns warnings into
-# errors (CI); otherwise they stay warnings.
+# errors (CI); otherwise they stay warnings. TSL_SANITIZE=ON builds everything with the
+# address and undefined-behaviour sanitizers (test.sh --sanitize).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build_dir="$1"
@@ -30,4 +31,4 @@ elif command -v ninja >/dev/null 2>&1; then
   generator=(-G Ninja)
 fi
 cmake -S "$here" -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE="$build_type" \
-  -DTSL_WERROR="${TSL_WERROR:-OFF}" >/dev/null
+  -DTSL_WERROR="${TSL_WERROR:-OFF}" -DTSL_SANITIZE="${TSL_SANITIZE:-OFF}" >/dev/null

@@ -31,8 +31,11 @@ uint8_t Pattern(const Buttons& b, uint8_t player, std::initializer_list<int> but
     uint8_t value = 0;
     int bit = 5;
     for (int button : buttons) {
-        if (button >= 0)
-            value |= (b.held[player][button] ? 0 : 1) << bit;
+        // The button is read on a line of its own: GCC 12's bounds sanitizer evaluates an
+        // index inside "value |= (held[..][button] ? 0 : 1) << bit" before the index
+        // is loaded, and reads far out of the array.
+        const bool held = button >= 0 && b.held[player][button];
+        if (button >= 0 && !held) value = (uint8_t)(value | 1 << bit);
         --bit;
     }
     return value;
