@@ -207,8 +207,10 @@ int frontend_main(int argc, char** argv)
     double fps = opt.target_fps > 0 ? opt.target_fps : ini.target_fps > 0 ? ini.target_fps : 60000.0 / 1001.0;
     fprintf(stderr, "[pacer] target frame rate: %.4f fps\n", fps);
 
-    if (ini.present) cmd_server_init(opt.port ? opt.port : ini.port ? ini.port : CMD_DEFAULT_PORT);
+    // The write trace first (it backs its ring with memory, which takes a moment): a client
+    // of the server is then served only once the frames run.
     rdb_autostart();
+    if (ini.present) cmd_server_init(opt.port ? opt.port : ini.port ? ini.port : CMD_DEFAULT_PORT);
 
     const char* pacing = opt.pacing ? opt.pacing : ini.pacing[0] ? ini.pacing : nullptr;
     if (pacing) {
