@@ -14,6 +14,7 @@
 #include "tools/write_logs.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -111,19 +112,25 @@ static int debugger_park(void)
     return 1;
 }
 
-static void write_work_ram(FILE* f, int big_endian, int* ok)
+static uint8_t s_ram_image[0x10000];
+
+static void work_ram_image(int big_endian)
 {
-    uint8_t buf[0x10000];
     for (uint32_t i = 0; i < VOSKODEMU_WORK_RAM_WORDS; i++) {
         uint16_t w = g_voskodemu.work_ram[i];
         if (big_endian) {
-            buf[2 * i] = (uint8_t)(w >> 8);
-            buf[2 * i + 1] = (uint8_t)w;
+            s_ram_image[2 * i] = (uint8_t)(w >> 8);
+            s_ram_image[2 * i + 1] = (uint8_t)w;
         } else {
-            memcpy(buf + 2 * i, &w, 2);
+            memcpy(s_ram_image + 2 * i, &w, 2);
         }
     }
-    if (fwrite(buf, 1, sizeof buf, f) != sizeof buf) *ok = 0;
+}
+
+static void write_work_ram(FILE* f, int big_endian, int* ok)
+{
+    work_ram_image(big_endian);
+    if (fwrite(s_ram_image, 1, sizeof s_ram_image, f) != sizeof s_ram_image) *ok = 0;
 }
 
 static void gameplay_ram_dump(void)
@@ -145,25 +152,28 @@ static void gameplay_ram_dump(void)
     if (ok) fprintf(stderr, "[RAMDUMP] Wrote %s (50 gameplay frames in)\n", path);
 }
 
+// A dump the script asked for replaces its file whole, and never one of the program's own
+// files or anything but a regular file.
 static void script_ram_dump(const char* path)
 {
-    char full[512];
-    if (!frontend_resolve_path(path, full, sizeof full)) {
-        fprintf(stderr, "[RAMDUMP] failed to open %s\n", path);
-        return;
+    char* full = frontend_resolve_path(path);
+    const char* own = full ? frontend_own_file(full) : nullptr;
+    int r = FRONTEND_WRITE_OPEN_FAILED;
+    if (full && !own) {
+        work_ram_image(1);
+        r = frontend_write_replace(full, s_ram_image, sizeof s_ram_image);
     }
-    FILE* f = fopen(full, "wb");
-    if (!f) {
-        fprintf(stderr, "[RAMDUMP] failed to open %s\n", full);
-        return;
-    }
-    int ok = 1;
-    write_work_ram(f, 1, &ok);
-    if (fclose(f) != 0) ok = 0;
-    if (ok)
+    if (own)
+        fprintf(stderr, "[RAMDUMP] refused %s: it is %s\n", full, own);
+    else if (r == FRONTEND_WRITE_OK)
         fprintf(stderr, "[RAMDUMP] wrote %s\n", full);
-    else
+    else if (r == FRONTEND_WRITE_NOT_REGULAR)
+        fprintf(stderr, "[RAMDUMP] refused %s: not a regular file\n", full);
+    else if (r == FRONTEND_WRITE_FAILED)
         fprintf(stderr, "[RAMDUMP] failed while writing %s\n", full);
+    else
+        fprintf(stderr, "[RAMDUMP] failed to open %s\n", full ? full : path);
+    free(full);
 }
 
 static void write_framelog_line(void)
@@ -356,6 +366,14 @@ static int run_iteration(void)
         video_present();
     if (!turbo) pace();
     return 1;
+}
+
+void frontend_before_exit(void)
+{
+    // A change made since the last look has not been hashed yet: look first.
+    sram_frame_check(s_frame);
+    if (g_sram.dirty) runner_sram_flush();
+    audio_wav_stop();
 }
 
 static int shutdown_all(void)

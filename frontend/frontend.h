@@ -11,15 +11,23 @@
 // ---------------------------------------------------------------------------
 // Paths (paths.cpp)
 
-// Sets g_exe_dir (runtime/paths.h) from the running executable (falls back to argv0's
-// directory, then to "./").
-void frontend_init_exe_dir(const char* argv0);
+// Sets the executable's directory (runtime/paths.h) from the running executable (falls
+// back to argv0's directory, then to "./"), whatever its length. Returns 0 when memory for
+// it runs out (the program then refuses to start).
+int frontend_init_exe_dir(const char* argv0);
 // A path beginning with "/", "\\" or a drive letter and ":" is used unchanged; any other
-// (also an empty one) is taken in the executable's directory. Returns 0 when the result
-// does not fit in out.
-int frontend_resolve_path(const char* path, char* out, size_t out_size);
+// (also an empty one) is taken in the executable's directory. Returns a new heap string
+// that the caller frees, or null when memory runs out.
+char* frontend_resolve_path(const char* path);
 // Directory part of path including its last "/" or "\\" ("" when there is none).
 void frontend_dir_part(const char* path, char* out, size_t out_size);
+// The program's own files, which no request (command server, input script, hot key) may
+// replace: the executable, "debug.ini", the running cartridge's save-RAM file and the ROM
+// image. Start-up notes the ROM path (copied).
+void frontend_note_rom_path(const char* rom_path);
+// When path names one of the program's own files (the same file, or the same name in
+// the same directory when it does not exist yet), what it is ("the ROM image"); else null.
+const char* frontend_own_file(const char* path);
 
 // ---------------------------------------------------------------------------
 // Command line and debug.ini (options.cpp)
@@ -108,7 +116,9 @@ void video_close(void);
 // ---------------------------------------------------------------------------
 // PNG (png.cpp)
 
-// Writes the top-left width x height pixels of the frame buffer. 0 on success, -1 on failure.
+// Writes the top-left width x height pixels of the frame buffer, replacing the file whole
+// (frontend_write_replace). 0 on success, -1 on failure, FRONTEND_WRITE_NOT_REGULAR when
+// something other than a regular file is at path.
 int png_write_argb(const char* path, int width, int height);
 // Writes any ARGB picture with the given row pitch in pixels.
 int png_write_pixels(const char* path, const uint32_t* pixels, int pitch, int width, int height);
@@ -166,7 +176,7 @@ size_t runner_state_file_size(void);
 // Save-RAM bookkeeping.
 struct sram_book {
     int enabled;
-    char path[512];
+    char* path;              // heap string of any length (sram_set_path); null when none
     uint64_t last_hash;
     int dirty;
     uint32_t last_change_frame;
@@ -176,16 +186,37 @@ extern sram_book g_sram;
 uint64_t frontend_fnv1a(const uint8_t* data, size_t length, uint64_t hash);
 // The save-RAM file name for a ROM path: base name without its extension plus ".srm".
 void sram_file_name(const char* rom_path, char* out, size_t out_size);
-// Loads the save-RAM file into bytes (size bytes); returns the bytes read.
+// Sets the save-RAM file's path (a copy; null for none). Returns 0 when memory runs out.
+int sram_set_path(const char* path);
+// Loads the save-RAM file into bytes (size bytes); returns the bytes read. A path that is
+// not a regular file (a FIFO, a device) is not read: SRAM_LOAD_REFUSED.
+#define SRAM_LOAD_REFUSED ((size_t)-1)
 size_t sram_load(const char* path, uint8_t* bytes, size_t size);
 // Writes the save RAM through a temporary file; 1 on success.
 int sram_write_file(const char* path, const uint8_t* bytes, size_t size);
-// Writes a temporary file beside path, syncs it and renames it over path. Returns 1 on
-// success, 0 when the temporary file did not open, -1 when writing failed (the old file
-// is then untouched and the temporary one removed).
+
+// Results of the writers below.
+enum {
+    FRONTEND_WRITE_OK = 1,
+    FRONTEND_WRITE_OPEN_FAILED = 0,
+    FRONTEND_WRITE_FAILED = -1,
+    FRONTEND_WRITE_NOT_REGULAR = -2,
+};
+// Writes a temporary file beside path, syncs it and renames it over path. Refuses (and
+// writes nothing) when path exists and is not a regular file: a device, a FIFO, a
+// symbolic link or a directory is never replaced. Returns FRONTEND_WRITE_OK, or
+// FRONTEND_WRITE_OPEN_FAILED when the temporary file did not open, FRONTEND_WRITE_FAILED
+// when writing failed (the old file is then untouched and the temporary one removed), or
+// FRONTEND_WRITE_NOT_REGULAR.
 int frontend_write_replace(const char* path, const uint8_t* bytes, size_t size);
-// Start-up: enable the bookkeeping for the core's save RAM and load its file.
-void sram_startup(const char* rom_path);
+// Opens path for writing from its start (created, or emptied) only when it is, or will
+// be, a regular file: never a device, a FIFO or through a symbolic link. Null when it does
+// not open; then *not_regular is 1 for a refusal, else 0.
+FILE* frontend_open_regular_write(const char* path, int* not_regular);
+// Start-up: enable the bookkeeping for the core's save RAM and load its file. Returns 0
+// (after its message) when the save-RAM file is there but not a regular file, or its path
+// cannot be built: the program then refuses to start rather than run without saving.
+int sram_startup(const char* rom_path);
 void runner_sram_flush(void);
 // Per-frame check with the frame index after the increment.
 void sram_frame_check(uint32_t frame);
@@ -327,3 +358,7 @@ int frontend_main(int argc, char** argv);
 void frontend_install_hooks(void);
 // Frees the core's cartridge words (the last step of the shutdown).
 void frontend_free_cartridge(void);
+// What an end the frame loop does not see (a fatal stop of the runtime, a failed script
+// assertion, a trap) must not lose: the save RAM not written back yet and the header of a
+// running WAV capture. The runtime's exiting hook.
+void frontend_before_exit(void);

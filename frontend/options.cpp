@@ -105,8 +105,13 @@ static char* skip_blanks(char* s)
 int frontend_read_ini(const char* path, frontend_ini* out)
 {
     memset(out, 0, sizeof *out);
-    FILE* f = fopen(path, "r");
-    if (!f) return 0;
+    // Only a regular file: a FIFO would hold start-up and a device never ends.
+    int not_regular = 0;
+    FILE* f = open_regular_file(path, "r", &not_regular);
+    if (!f) {
+        if (not_regular) fprintf(stderr, "[ini] %s is not a regular file; ignored\n", path);
+        return 0;
+    }
     out->present = 1;
     char line[256];
     while (fgets(line, sizeof line, f)) {

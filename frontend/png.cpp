@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 static uint32_t s_crc_table[256];
 static int s_crc_ready;
@@ -74,7 +73,11 @@ int png_write_pixels(const char* path, const uint32_t* pixels, int pitch, int wi
     if (!path || !pixels || width < 1 || width > FRONTEND_FB_WIDTH || height < 1 ||
         height > FRONTEND_FB_HEIGHT || pitch < width)
         return -1;
-    FILE* f = fopen(path, "wb");
+    // The picture is built in memory and then replaces the file whole, so a failure never
+    // leaves a broken picture and nothing but a regular file is ever replaced.
+    char* image = nullptr;
+    size_t image_size = 0;
+    FILE* f = open_memstream(&image, &image_size);
     if (!f) return -1;
 
     int failed = 0;
@@ -135,13 +138,10 @@ int png_write_pixels(const char* path, const uint32_t* pixels, int pitch, int wi
     free(raw);
     if (fflush(f) != 0 || ferror(f)) failed = 1;
     if (fclose(f) != 0) failed = 1;
-    if (failed) {
-        // Never leave a broken picture behind (but only ever remove a plain file).
-        struct stat st;
-        if (stat(path, &st) == 0 && S_ISREG(st.st_mode)) remove(path);
-        return -1;
-    }
-    return 0;
+    int written = failed ? FRONTEND_WRITE_FAILED : frontend_write_replace(path, (const uint8_t*)image, image_size);
+    free(image);
+    if (written == FRONTEND_WRITE_NOT_REGULAR) return FRONTEND_WRITE_NOT_REGULAR;
+    return written == FRONTEND_WRITE_OK ? 0 : -1;
 }
 
 int png_write_argb(const char* path, int width, int height)

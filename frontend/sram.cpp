@@ -2,8 +2,8 @@
 // start-up and written back 30 frames after the RAM last changed.
 #include "frontend/frontend.h"
 
+#include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 sram_book g_sram;
 
@@ -21,9 +21,24 @@ void sram_file_name(const char* rom_path, char* out, size_t out_size)
     snprintf(out, out_size, "%s.srm", name);
 }
 
+int sram_set_path(const char* path)
+{
+    char* copy = path ? strdup(path) : nullptr;
+    if (path && !copy) return 0;
+    free(g_sram.path);
+    g_sram.path = copy;
+    return 1;
+}
+
 size_t sram_load(const char* path, uint8_t* bytes, size_t size)
 {
-    FILE* f = fopen(path, "rb");
+    // A FIFO would hold start-up for ever and a device never ends: only a regular file.
+    int not_regular = 0;
+    FILE* f = open_regular_file(path, "rb", &not_regular);
+    if (!f && not_regular) {
+        fprintf(stderr, "[SRAM] %s is not a regular file\n", path);
+        return SRAM_LOAD_REFUSED;
+    }
     if (!f) {
         fprintf(stderr, "[SRAM] no save file yet (%s) \xE2\x80\x94 starting fresh\n", path);
         return 0;
@@ -32,27 +47,6 @@ size_t sram_load(const char* path, uint8_t* bytes, size_t size)
     fclose(f);
     fprintf(stderr, "[SRAM] loaded %zu/%zu bytes from %s\n", n, size, path);
     return n;
-}
-
-// Writes a temporary file beside the target, syncs it and renames it over the target,
-// so that a crash or a full disk never leaves a half-written save file.
-// Returns 1 on success, 0 when the file did not open, -1 when writing failed.
-int frontend_write_replace(const char* path, const uint8_t* bytes, size_t size)
-{
-    char tmp[600];
-    if (snprintf(tmp, sizeof tmp, "%s.tmp", path) >= (int)sizeof tmp) return 0;
-    FILE* f = fopen(tmp, "wb");
-    if (!f) return 0;
-    int ok = fwrite(bytes, 1, size, f) == size;
-    if (fflush(f) != 0) ok = 0;
-    if (ok && fsync(fileno(f)) != 0) ok = 0;
-    if (fclose(f) != 0) ok = 0;
-    if (ok && rename(tmp, path) != 0) ok = 0;
-    if (!ok) {
-        remove(tmp);
-        return -1;
-    }
-    return 1;
 }
 
 int sram_write_file(const char* path, const uint8_t* bytes, size_t size)
@@ -64,11 +58,15 @@ void sram_flush_bytes(const uint8_t* bytes, size_t size)
 {
     if (!g_sram.enabled) return;
     int r = frontend_write_replace(g_sram.path, bytes, size);
-    if (r == 0) {
+    if (r == FRONTEND_WRITE_NOT_REGULAR) {
+        fprintf(stderr, "[SRAM] flush refused: %s is not a regular file\n", g_sram.path);
+        return;
+    }
+    if (r == FRONTEND_WRITE_OPEN_FAILED) {
         fprintf(stderr, "[SRAM] flush failed to open %s\n", g_sram.path);
         return;
     }
-    if (r < 0) {
+    if (r != FRONTEND_WRITE_OK) {
         fprintf(stderr, "[SRAM] flush failed while writing %s\n", g_sram.path);
         return;
     }

@@ -11,6 +11,7 @@
 #include "tools/write_logs.h"
 
 #include <SDL.h>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -70,7 +71,13 @@ static int usage(const char* program)
 // Reads the whole image; returns 0 and prints the reason on failure.
 static int read_rom(const char* path, uint8_t** bytes, long* size)
 {
-    FILE* f = fopen(path, "rb");
+    // A FIFO would hold start-up for ever: only a regular file is read.
+    int not_regular = 0;
+    FILE* f = open_regular_file(path, "rb", &not_regular);
+    if (!f && not_regular) {
+        fprintf(stderr, "ROM image %s is not a regular file\n", path);
+        return 0;
+    }
     if (!f) {
         perror("fopen");
         return 0;
@@ -123,12 +130,31 @@ void frontend_install_hooks(void)
     g_cmd_server_hooks.save_state = runner_save_state_file;
     g_cmd_server_hooks.load_state = runner_load_state_file;
     g_cmd_server_hooks.screenshot = runner_write_screenshot_file;
+    g_glue_hooks.exiting = frontend_before_exit;
+}
+
+// A hang-up (the terminal closed) ends the program as SIGTERM does: with SDL's handler in
+// place that is a quit event, and the shutdown writes the save RAM and finishes a capture.
+static void on_hangup(int) { raise(SIGTERM); }
+
+static void install_hangup_handler(void)
+{
+    struct sigaction action;
+    // A hang-up ignored by whoever started the program (nohup) stays ignored.
+    if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler != SIG_DFL) return;
+    memset(&action, 0, sizeof action);
+    action.sa_handler = on_hangup;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 int frontend_main(int argc, char** argv)
 {
     frontend_install_hooks();
-    frontend_init_exe_dir(argc > 0 ? argv[0] : nullptr);
+    if (!frontend_init_exe_dir(argc > 0 ? argv[0] : nullptr)) {
+        fprintf(stderr, "cannot build the path of the program's directory: out of memory\n");
+        return 1;
+    }
     const char* program = argc > 0 ? argv[0] : "tessaline";
     if (argc < 2) return usage(program);
 
@@ -142,6 +168,7 @@ int frontend_main(int argc, char** argv)
     uint8_t* rom = nullptr;
     long rom_size = 0;
     if (!read_rom(opt.rom_path, &rom, &rom_size)) return 1;
+    frontend_note_rom_path(opt.rom_path);
     size_t words = (size_t)rom_size / 2;
     s_cartridge = (uint16_t*)malloc(words ? words * 2 : 2);
     if (!s_cartridge) {
@@ -152,11 +179,14 @@ int frontend_main(int argc, char** argv)
 
     if (opt.input_script) input_script_load(opt.input_script);
 
-    char symbols[600];
-    frontend_dir_part(opt.rom_path, symbols, sizeof symbols);
-    strncat(symbols, "annotations_from_disasm.csv", sizeof symbols - strlen(symbols) - 1);
-    int symbol_count = crash_report_load_symbols(symbols);
+    size_t rom_dir_size = strlen(opt.rom_path) + 1;
+    char* rom_dir = (char*)malloc(rom_dir_size);
+    if (rom_dir) frontend_dir_part(opt.rom_path, rom_dir, rom_dir_size);
+    char* symbols = rom_dir ? path_concat(rom_dir, "annotations_from_disasm.csv") : nullptr;
+    free(rom_dir);
+    int symbol_count = symbols ? crash_report_load_symbols(symbols) : 0;
     if (symbol_count > 0) fprintf(stderr, "[crash_report] loaded %d symbols from %s\n", symbol_count, symbols);
+    free(symbols);
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
@@ -164,6 +194,7 @@ int frontend_main(int argc, char** argv)
     }
     // Sound is optional: a machine without an audio driver runs silent.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) fprintf(stderr, "[audio] SDL audio unavailable: %s\n", SDL_GetError());
+    install_hangup_handler();
     gamepad_init();
 
     char title[256];
@@ -188,7 +219,15 @@ int frontend_main(int argc, char** argv)
     VoskODEmu_SetCartridge(&g_voskodemu, s_cartridge, words);
     VoskODEmu_HardReset(&g_voskodemu, true, false);
 
-    sram_startup(opt.rom_path);
+    if (!sram_startup(opt.rom_path)) {
+        free(rom);
+        audio_close();
+        gamepad_shutdown();
+        video_close();
+        SDL_Quit();
+        frontend_free_cartridge();
+        return 1;
+    }
 
     glue_init(&g_voskodemu, rom, (uint32_t)rom_size);
     audio_mixer_init();

@@ -5,9 +5,9 @@
 #include "runtime/game_record.h"
 #include "runtime/glue.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
-#include <unistd.h>
 
 // One state image, built or read whole before anything is written or committed.
 alignas(VoskODEmu) static uint8_t s_state_image[sizeof(VoskODEmu) + GLUE_STATE_RECORD_SIZE];
@@ -17,11 +17,24 @@ size_t runner_state_file_size(void)
     return sizeof(VoskODEmu) + GLUE_STATE_RECORD_SIZE;
 }
 
+// Refuses a write request for one of the program's own files; 1 when refused.
+static int refuse_own_file(const char* tag, const char* full)
+{
+    const char* own = frontend_own_file(full);
+    if (!own) return 0;
+    fprintf(stderr, "[%s] refused %s: it is %s\n", tag, full, own);
+    return 1;
+}
+
 int runner_save_state_file(const char* path)
 {
-    char full[512];
-    if (!frontend_resolve_path(path, full, sizeof full)) {
+    char* full = frontend_resolve_path(path);
+    if (!full) {
         fprintf(stderr, "[SAVE] failed to open %s\n", path ? path : "");
+        return 0;
+    }
+    if (refuse_own_file("SAVE", full)) {
+        free(full);
         return 0;
     }
     // Host addresses mean nothing in another run: they are written as zeros.
@@ -35,16 +48,16 @@ int runner_save_state_file(const char* path)
     // Written beside the slot and renamed over it only when complete, so a failed save
     // never destroys the state that was there.
     int written = frontend_write_replace(full, s_state_image, runner_state_file_size());
-    if (written == 0) {
+    if (written == FRONTEND_WRITE_NOT_REGULAR)
+        fprintf(stderr, "[SAVE] refused %s: not a regular file\n", full);
+    else if (written == FRONTEND_WRITE_OPEN_FAILED)
         fprintf(stderr, "[SAVE] failed to open %s\n", full);
-        return 0;
-    }
-    if (written < 0) {
+    else if (written != FRONTEND_WRITE_OK)
         fprintf(stderr, "[SAVE] failed while writing %s\n", full);
-        return 0;
-    }
-    fprintf(stderr, "[SAVE] saved %s\n", full);
-    return 1;
+    else
+        fprintf(stderr, "[SAVE] saved %s\n", full);
+    free(full);
+    return written == FRONTEND_WRITE_OK;
 }
 
 // Checks the fields of a core image that the devices use as array indexes or bounds.
@@ -102,34 +115,62 @@ static const char* validate_core_image(const VoskODEmu* s)
     return nullptr;
 }
 
-int runner_load_state_file(const char* path)
+// The save-RAM size and layout come from the running cartridge, never from a state: a
+// state of another cartridge (or with a damaged size) would set the size the save-RAM
+// file is written with. Returns null when the image agrees, else the reason.
+static const char* check_external_ram(const VoskODEmu* image, char* text, size_t text_size)
 {
-    char full[512];
-    if (!frontend_resolve_path(path, full, sizeof full)) {
-        fprintf(stderr, "[LOAD] empty/missing %s\n", path ? path : "");
-        return 0;
+    const ExternalRAM& then = image->external_ram_info;
+    const ExternalRAM& now = g_voskodemu.external_ram_info;
+    if (then.size != now.size) {
+        snprintf(text, text_size, "save-RAM size %llu differs from the cartridge's %llu",
+                 (unsigned long long)then.size, (unsigned long long)now.size);
+        return text;
     }
-    FILE* f = fopen(full, "rb");
-    if (!f) {
-        fprintf(stderr, "[LOAD] empty/missing %s\n", full);
-        return 0;
-    }
-    // The whole file is read and checked first; the machine changes only when all is well.
+    if (then.non_volatile != now.non_volatile || then.data_width != now.data_width ||
+        then.device_type != now.device_type)
+        return "save-RAM kind differs from the cartridge's";
+    return nullptr;
+}
+
+// Reads a whole state image from path; returns null when all is well, else the reason
+// ("" when the file does not open).
+static const char* read_state_image(const char* full)
+{
+    int not_regular = 0;
+    FILE* f = open_regular_file(full, "rb", &not_regular);
+    if (!f) return not_regular ? "not a regular file" : "";
     size_t size = runner_state_file_size();
     size_t got = fread(s_state_image, 1, size, f);
     int extra = fgetc(f) != EOF;
     int read_error = ferror(f);
     fclose(f);
-    const char* bad = nullptr;
-    if (read_error)
-        bad = "read error";
-    else if (got != size || extra)
-        bad = "size is not that of a state file";
-    else
-        bad = validate_core_image((const VoskODEmu*)s_state_image);
+    if (read_error) return "read error";
+    if (got != size || extra) return "size is not that of a state file";
+    return nullptr;
+}
+
+int runner_load_state_file(const char* path)
+{
+    char* full = frontend_resolve_path(path);
+    if (!full) {
+        fprintf(stderr, "[LOAD] empty/missing %s\n", path ? path : "");
+        return 0;
+    }
+    // The whole file is read and checked first; the machine changes only when all is well.
+    char text[128];
+    const char* bad = read_state_image(full);
+    if (bad && !bad[0]) {
+        fprintf(stderr, "[LOAD] empty/missing %s\n", full);
+        free(full);
+        return 0;
+    }
+    if (!bad) bad = validate_core_image((const VoskODEmu*)s_state_image);
+    if (!bad) bad = check_external_ram((const VoskODEmu*)s_state_image, text, sizeof text);
     if (bad) {
         fprintf(stderr, "[LOAD] %s: %s\n", full, bad);
         fprintf(stderr, "[LOAD] failed/truncated %s\n", full);
+        free(full);
         return 0;
     }
 
@@ -138,6 +179,7 @@ int runner_load_state_file(const char* path)
     if (!glue_apply_state_record(s_state_image + sizeof(VoskODEmu), GLUE_STATE_RECORD_SIZE)) {
         fprintf(stderr, "[LOAD] %s: %s\n", full, "runtime record refused");
         fprintf(stderr, "[LOAD] failed/truncated %s\n", full);
+        free(full);
         return 0;
     }
     const VoskODEmu_Callbacks* callbacks = g_voskodemu.callbacks;
@@ -152,18 +194,28 @@ int runner_load_state_file(const char* path)
 
     if (g_game_spec.restart_address) glue_restart_game_fiber(g_game_spec.restart_address);
     fprintf(stderr, "[LOAD] loaded %s\n", full);
+    free(full);
     return 1;
 }
 
 int runner_write_screenshot_file(const char* path)
 {
-    char full[512];
-    if (!frontend_resolve_path(path, full, sizeof full) ||
-        png_write_argb(full, g_picture_width, g_picture_height) != 0) {
-        fprintf(stderr, "[SCREENSHOT] failed to write %s\n", path ? path : "");
+    char* full = frontend_resolve_path(path);
+    if (full && refuse_own_file("SCREENSHOT", full)) {
+        free(full);
+        return 0;
+    }
+    int r = full ? png_write_argb(full, g_picture_width, g_picture_height) : -1;
+    if (r != 0) {
+        if (r == FRONTEND_WRITE_NOT_REGULAR)
+            fprintf(stderr, "[SCREENSHOT] refused %s: not a regular file\n", full);
+        else
+            fprintf(stderr, "[SCREENSHOT] failed to write %s\n", full ? full : path ? path : "");
+        free(full);
         return 0;
     }
     fprintf(stderr, "[SCREENSHOT] wrote %s\n", full);
+    free(full);
     return 1;
 }
 
@@ -173,17 +225,33 @@ static size_t core_sram_size(void)
     return n > VOSKODEMU_EXTERNAL_RAM_BYTES ? VOSKODEMU_EXTERNAL_RAM_BYTES : (size_t)n;
 }
 
-void sram_startup(const char* rom_path)
+int sram_startup(const char* rom_path)
 {
+    sram_set_path(nullptr);
     memset(&g_sram, 0, sizeof g_sram);
-    if (!g_voskodemu.external_ram_info.non_volatile || core_sram_size() == 0) return;
-    g_sram.enabled = 1;
+    if (!g_voskodemu.external_ram_info.non_volatile || core_sram_size() == 0) return 1;
     char name[300];
     sram_file_name(rom_path, name, sizeof name);
-    snprintf(g_sram.path, sizeof g_sram.path, "%s", exe_relative(name));
-    sram_load(g_sram.path, g_voskodemu.external_ram, core_sram_size());
+    char* path = path_concat(exe_dir(), name);
+    int ok = path && sram_set_path(path);
+    free(path);
+    if (!ok) {
+        fprintf(stderr, "[SRAM] cannot build the save-RAM file's path\n");
+        return 0;
+    }
+    // Whatever is at the path is replaced at the first write-back: a device, a FIFO or a
+    // symbolic link there would be refused then, and the game's saves lost.
+    struct stat st;
+    if (lstat(g_sram.path, &st) == 0 && !S_ISREG(st.st_mode)) {
+        fprintf(stderr, "[SRAM] %s is not a regular file; refusing to start (move it away to start fresh)\n",
+                g_sram.path);
+        return 0;
+    }
+    if (sram_load(g_sram.path, g_voskodemu.external_ram, core_sram_size()) == SRAM_LOAD_REFUSED) return 0;
+    g_sram.enabled = 1;
     g_sram.last_hash = frontend_fnv1a(g_voskodemu.external_ram, core_sram_size(), 0xCBF29CE484222325ull);
     g_sram.dirty = 0;
+    return 1;
 }
 
 void runner_sram_flush(void)

@@ -54,8 +54,17 @@ int audio_wav_start(const char* path)
 {
     audio_wav_stop();
     if (!path) return -1;
-    FILE* f = fopen(path, "wb");
-    if (!f) return -1;
+    const char* own = frontend_own_file(path);
+    if (own) {
+        fprintf(stderr, "[audio] WAV capture refused %s: it is %s\n", path, own);
+        return -1;
+    }
+    int not_regular = 0;
+    FILE* f = frontend_open_regular_write(path, &not_regular);
+    if (!f) {
+        if (not_regular) fprintf(stderr, "[audio] WAV capture refused %s: not a regular file\n", path);
+        return -1;
+    }
     if (wav_write_header(f, 0) != 0) {
         fclose(f);
         return -1;

@@ -54,11 +54,22 @@ void glue_report_crash(const char* reason, uint32_t last_addr, int is_write) {
     fflush(stderr);
 }
 
-void glue_fatal_exit(void) {
+void glue_before_exit(void) {
+    static int ran;
+    if (!ran) {
+        ran = 1;
+        if (g_glue_hooks.exiting) g_glue_hooks.exiting();
+    }
     fflush(stdout);
     fflush(stderr);
-    exit(2);
 }
+
+void glue_exit(int status) {
+    glue_before_exit();
+    exit(status);
+}
+
+void glue_fatal_exit(void) { glue_exit(2); }
 
 int glue_is_ready(void) { return s_glue.ready; }
 

@@ -22,8 +22,16 @@ struct glue_hooks {
     void (*vblank_fired)(uint32_t accumulator, uint64_t frame, uint8_t masked);
     // The host frame has ended (glue_end_of_wall_frame): the frame's sound events are spent.
     void (*frame_ended)(void);
+    // The program is about to end at once (a fatal stop, a failed script assertion, a
+    // trap): write what must not be lost, such as the save RAM and a capture's header.
+    // Called at most once, on whichever fiber the stop happened.
+    void (*exiting)(void);
 };
 extern glue_hooks g_glue_hooks;
+
+// Ends the program with status at once, after the exiting hook: the way the layers below
+// the frontend end it (fatal runtime stops with 2, failed script assertions with 3).
+[[noreturn]] void glue_exit(int status);
 
 // The runtime's copy of the ROM image in file byte order (big-endian), at most 4 MiB.
 enum { GLUE_ROM_MAX = 4 * 1024 * 1024 };

@@ -50,6 +50,8 @@ uint16_t glue_work_ram_word(uint32_t address);
 uint8_t glue_work_ram_byte(uint32_t address);
 // Ends the program after a fatal runtime error (status 2).
 [[noreturn]] void glue_fatal_exit(void);
+// Runs the exiting hook once (later calls do nothing); then flushes the standard streams.
+void glue_before_exit(void);
 // The crash report of a fatal stop through g_glue_hooks (only the reason on stderr when
 // no report is installed); the caller then ends the program.
 void glue_report_crash(const char* reason, uint32_t last_addr, int is_write);

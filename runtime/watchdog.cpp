@@ -34,7 +34,7 @@ void watchdog_check(uint32_t address, int is_write) {
 static void trap_abort(uint32_t vector, uint32_t pc, uint32_t opcode) {
     fprintf(stderr, "[ILLEGAL] m68k trap vec=%u pc=%06X opcode=%04X \xE2\x80\x94 abort\n", vector, pc & 0xFFFFFFu,
             opcode & 0xFFFFu);
-    fflush(stderr);
+    glue_before_exit();
     abort();
 }
 

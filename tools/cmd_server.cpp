@@ -703,9 +703,8 @@ void cmd_server_shutdown() {
     s_recv_len = 0;
     s_send_len = 0;
 
-    char path[512];
-    snprintf(path, sizeof path, "%s", exe_relative("dispatch_misses.log"));
-    FILE* f = fopen(path, "w");
+    char* path = path_concat(exe_dir(), "dispatch_misses.log");
+    FILE* f = path ? fopen(path, "w") : nullptr;
     if (f) {
         fputs("# dispatch_misses.log \xE2\x80\x94 addresses the recompiled binary\n", f);
         fputs("# called via call_by_address() that have no generated function.\n", f);
@@ -720,5 +719,6 @@ void cmd_server_shutdown() {
                     path);
         }
     }
+    free(path);
     fprintf(stderr, "[cmd] Shutdown\n");
 }

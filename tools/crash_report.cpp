@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "runtime/paths.h"
 #include "tools/work_ram.h"
 
 static char s_log_path[256] = "last_error.log";
@@ -76,8 +77,13 @@ static int crash_parse_symbol_line(char* line, uint32_t* addr, char** name) {
 
 int crash_report_load_symbols(const char* path) {
     if (!path) return 0;
-    FILE* f = fopen(path, "r");
-    if (!f) return 0;
+    // Only a regular file: a FIFO or a device there would hold up start-up.
+    int not_regular = 0;
+    FILE* f = open_regular_file(path, "r", &not_regular);
+    if (!f) {
+        if (not_regular) fprintf(stderr, "[crash_report] %s is not a regular file; no symbols\n", path);
+        return 0;
+    }
     crash_free_symbols();
 
     int capacity = 0;

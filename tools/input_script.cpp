@@ -9,6 +9,8 @@
 
 #include "tools/crash_report.h"
 #include "runtime/cpu.h"
+#include "runtime/glue.h"
+#include "runtime/paths.h"
 
 enum { INPUT_SCRIPT_LINE_MAX = 255, INPUT_SCRIPT_WORD_MAX = 63 };
 
@@ -200,7 +202,9 @@ static char* input_script_trim(char* line) {
 }
 
 // Reads one line (without its line break, CR LF or LF) into buf, keeping at most
-// cap - 1 characters; *len gets the line's full length. 0 at the end of the file.
+// cap - 1 characters; *len gets the line's length. Reading stops one character past the
+// limit: such a line is refused whole, so a line that never ends (a file of zeros) is
+// not read for ever. 0 at the end of the file.
 static int input_script_read_line(FILE* f, char* buf, size_t cap, size_t* len) {
     size_t n = 0;
     int last = 0;
@@ -210,9 +214,12 @@ static int input_script_read_line(FILE* f, char* buf, size_t cap, size_t* len) {
         if (n + 1 < cap) buf[n] = static_cast<char>(c);
         n++;
         last = c;
+        // Past the limit the line is refused whole; only a carriage return right at the
+        // limit may still be the end of the line.
+        if (n > cap || (n == cap && last != '\r')) break;
         c = fgetc(f);
     }
-    if (last == '\r') n--;
+    if (last == '\r' && (c == '\n' || c == EOF)) n--;
     size_t kept = n < cap ? n : cap - 1;
     buf[kept] = '\0';
     *len = n;
@@ -237,9 +244,13 @@ static void input_script_reset() {
 int input_script_load(const char* path) {
     input_script_reset();
     if (!path) return 0;
-    FILE* f = fopen(path, "r");
+    int not_regular = 0;
+    FILE* f = open_regular_file(path, "r", &not_regular);
     if (!f) {
-        fprintf(stderr, "input_script: cannot open '%s'\n", path);
+        if (not_regular)
+            fprintf(stderr, "input_script: '%s' is not a regular file\n", path);
+        else
+            fprintf(stderr, "input_script: cannot open '%s'\n", path);
         return 0;
     }
     char line[INPUT_SCRIPT_LINE_MAX + 1];
@@ -278,7 +289,9 @@ int input_script_load(const char* path) {
 
 static void input_script_assert_failed(const char* reason, uint32_t addr, uint64_t frame) {
     crash_report_dump_persistent(reason, &g_cpu, addr, 0, frame);
-    exit(3);
+    // Through the runtime, so that the program writes its save RAM and finishes a
+    // capture before it ends.
+    glue_exit(3);
 }
 
 static void input_script_request(char* slot, const char* kind, const script_op& op, uint64_t frame) {

@@ -22,7 +22,7 @@ SDL_Event key(SDL_Keycode sym, Uint16 mod)
 TEST(HotKeys, SlotsAndStops)
 {
     std::string dir = fe_scratch_dir("keys");
-    snprintf(g_exe_dir, sizeof g_exe_dir, "%s", dir.c_str());
+    exe_dir_set(dir.c_str());
     frontend_loop_begin();
     g_voskodemu.work_ram[10] = 0x1234;
 

@@ -152,7 +152,7 @@ TEST(Options, MemoryWriteRanges)
 
 TEST(Paths, RuleAndNames)
 {
-    snprintf(g_exe_dir, sizeof g_exe_dir, "/opt/tsl/");
+    exe_dir_set("/opt/tsl/");
     struct row { const char* in; const char* out; };
     const row rows[] = {
         {"native_save_3.bin", "/opt/tsl/native_save_3.bin"},
@@ -164,12 +164,22 @@ TEST(Paths, RuleAndNames)
     };
     char out[512];
     for (const row& r : rows) {
-        ASSERT_TRUE(frontend_resolve_path(r.in, out, sizeof out));
-        EXPECT_STREQ(out, r.out);
+        char* full = frontend_resolve_path(r.in);
+        ASSERT_NE(full, nullptr);
+        EXPECT_STREQ(full, r.out);
+        free(full);
     }
     EXPECT_STREQ(exe_relative("debug.ini"), "/opt/tsl/debug.ini");
+    // Nothing is cut: a deep directory and a long name are kept whole.
+    std::string deep = "/opt/" + std::string(600, 'd') + "/";
     std::string long_name(600, 'a');
-    EXPECT_FALSE(frontend_resolve_path(long_name.c_str(), out, sizeof out));
+    exe_dir_set(deep.c_str());
+    char* full = frontend_resolve_path(long_name.c_str());
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(std::string(full), deep + long_name);
+    free(full);
+    EXPECT_EQ(std::string(exe_relative("debug.ini")), deep + "debug.ini");
+    exe_dir_set("/opt/tsl/");
 
     struct srow { const char* rom; const char* srm; };
     const srow names[] = {
@@ -189,9 +199,9 @@ TEST(Paths, RuleAndNames)
     EXPECT_STREQ(out, "");
 
     // The real executable's directory is found whatever argv[0] says.
-    frontend_init_exe_dir("nowhere");
-    EXPECT_EQ(g_exe_dir[0], '/');
-    EXPECT_EQ(g_exe_dir[strlen(g_exe_dir) - 1], '/');
+    ASSERT_TRUE(frontend_init_exe_dir("nowhere"));
+    EXPECT_EQ(exe_dir()[0], '/');
+    EXPECT_EQ(exe_dir()[strlen(exe_dir()) - 1], '/');
 }
 
 }  // namespace

@@ -1,12 +1,21 @@
 // End-to-end: the built program on synthetic ROM images under SDL's dummy drivers.
 #include "tests/frontend/frontend_test_util.h"
 
+#include "core/voskodemu.h"
+
 #include <gtest/gtest.h>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <cstring>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -368,6 +377,231 @@ TEST(Program, DeveloperTraceAndRamDumps)
     uint16_t word;
     memcpy(&word, &host[0x10], 2);
     EXPECT_EQ(word, 0xABCD);
+}
+
+// ---------------------------------------------------------------------------
+// Reliability: no save lost on any end, no file replaced that is not the program's to replace.
+
+// The WAV header's sizes agree with the data that follows it.
+void expect_finished_wav(const std::string& path)
+{
+    std::vector<uint8_t> wav = fe_read_file(path);
+    ASSERT_GT(wav.size(), 44u) << path;
+    EXPECT_EQ(fe_le32(&wav[40]), wav.size() - 44) << path;
+    EXPECT_EQ(fe_le32(&wav[4]), wav.size() - 8) << path;
+}
+
+TEST(Program, StateOfAnotherCartridgeIsRefusedAndTheSaveFileKept)
+{
+    program_dir p("e2e_foreign_state");
+    fe_write_file(p.dir + "plain.bin", synthetic_rom(0x10000, false));
+    fe_write_file(p.dir + "game.bin", synthetic_rom(0x10000, true));
+    // A state of the cartridge without save RAM, and one of the game itself.
+    p.write_text("plain.txt", "WAIT 3\nSAVE_STATE plain_state.bin\nWAIT 1\nEXIT 0\n");
+    ASSERT_EQ(p.run("plain.bin --input-script plain.txt --turbo").status, 0);
+    p.write_text("own.txt", "WAIT 3\nWRITE_RAM8 A130F1 01\nWRITE_RAM8 200001 5A\nSAVE_STATE own_state.bin\nEXIT 0\n");
+    ASSERT_EQ(p.run("game.bin --input-script own.txt --turbo").status, 0);
+    std::vector<uint8_t> srm = fe_read_file(p.dir + "game.srm");
+    ASSERT_EQ(srm.size(), 16384u);
+    ASSERT_EQ(srm[1], 0x5A);
+    // The game's own state with a save-RAM size of 64 written into it.
+    std::vector<uint8_t> sixty_four = fe_read_file(p.dir + "own_state.bin");
+    ASSERT_GT(sixty_four.size(), offsetof(VoskODEmu, external_ram_info) + 8);
+    uint64_t size = 64;
+    memcpy(&sixty_four[offsetof(VoskODEmu, external_ram_info) + offsetof(ExternalRAM, size)], &size, 8);
+    fe_write_file(p.dir + "sixty_four.bin", sixty_four);
+
+    struct row { const char* state; const char* reason; };
+    const row rows[] = {
+        {"plain_state.bin", "save-RAM size 0 differs from the cartridge's 16384"},
+        {"sixty_four.bin", "save-RAM size 64 differs from the cartridge's 16384"},
+    };
+    for (const row& r : rows) {
+        // Loaded, then 40 frames on: a state taken would have set the file's size by then.
+        p.write_text("load.txt", std::string("WAIT 5\nLOAD_STATE ") + r.state + "\nWAIT 40\nEXIT 0\n");
+        run_result res = p.run("game.bin --input-script load.txt --turbo");
+        ASSERT_EQ(res.status, 0) << res.err;
+        EXPECT_NE(res.err.find(p.dir + r.state + ": " + r.reason), std::string::npos) << res.err;
+        EXPECT_NE(res.err.find("[LOAD] failed/truncated " + p.dir + r.state), std::string::npos) << res.err;
+        EXPECT_EQ(fe_read_file(p.dir + "game.srm"), srm) << r.state;
+    }
+    // The game's own state loads.
+    p.write_text("load.txt", "WAIT 5\nLOAD_STATE own_state.bin\nWAIT 40\nEXIT 0\n");
+    run_result res = p.run("game.bin --input-script load.txt --turbo");
+    EXPECT_NE(res.err.find("[LOAD] loaded " + p.dir + "own_state.bin"), std::string::npos) << res.err;
+    EXPECT_EQ(fe_read_file(p.dir + "game.srm").size(), 16384u);
+}
+
+TEST(Program, FatalEndsKeepTheLastSaveRamChangeAndFinishTheCapture)
+{
+    program_dir p("e2e_fatal");
+    // The vertical-blank routine of table entry 1 (vint_routine 2) is the endless
+    // colour-cycling error loop at 0x00052A: run inside the interrupt, it never yields,
+    // and the runtime's watchdog stops the program.
+    std::vector<uint8_t> rom = synthetic_rom(0x10000, true);
+    rom[0x5E8] = 0xFF;
+    rom[0x5E9] = 0x44;  // 0x0005E6 - 0xBC = 0x00052A
+    fe_write_file(p.dir + "game.bin", rom);
+    // Once the game's main loop runs (its vertical blank counts frames), a change of the
+    // save RAM, and ten frames later another, made in the very tick that ends the program.
+    const std::string change =
+        "WAIT_RAM16 FFFE0E 0001\nWRITE_RAM8 A130F1 01\nWRITE_RAM8 200001 A5\nWAIT 10\nWRITE_RAM8 200003 C3\n";
+    struct row { const char* what; std::string script; int status; const char* message; };
+    const row rows[] = {
+        {"failed assertion", change + "ASSERT_RAM8 FFF600 77\nWAIT 100\nEXIT 0\n", 3, "ASSERT_RAM8 $FFF600 expected $77"},
+        {"watchdog", change + "WRITE_RAM8 FFF62A 02\nWAIT 100\nEXIT 0\n", 2, "watchdog"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        remove((p.dir + "game.srm").c_str());
+        p.write_text("script.txt", r.script);
+        run_result res = p.run("game.bin --input-script script.txt --turbo --wav capture.wav");
+        ASSERT_EQ(res.status, r.status) << res.err;
+        EXPECT_NE(res.err.find(r.message), std::string::npos) << res.err;
+        std::vector<uint8_t> srm = fe_read_file(p.dir + "game.srm");
+        ASSERT_EQ(srm.size(), 16384u) << res.err;
+        EXPECT_EQ(srm[1], 0xA5);
+        EXPECT_EQ(srm[3], 0xC3) << "the change of the last frame was lost";
+        expect_finished_wav(p.dir + "capture.wav");
+    }
+}
+
+// Starts the program without waiting; its standard error goes to err.txt.
+pid_t start_program(const program_dir& p, const std::string& args)
+{
+    std::string cmd = "cd '" + p.dir + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+                      "exec ./tessaline " + args + " > out.txt 2> err.txt";
+    const char* argv[] = {"/bin/sh", "-c", cmd.c_str(), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1;
+    return pid;
+}
+
+// Waits for the program to end; a program still running after five minutes is killed
+// (the bound is against a hang only). Returns the exit status, or -1.
+int wait_program(pid_t pid)
+{
+    int raw = 0;
+    for (int i = 0; i < 300 * 20; i++) {
+        pid_t r = waitpid(pid, &raw, WNOHANG);
+        if (r == pid) return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &raw, 0);
+    return -1;
+}
+
+TEST(Program, HangUpEndsTheProgramAsTerminateDoesWithEverythingWritten)
+{
+    program_dir p("e2e_hangup");
+    fe_write_file(p.dir + "game.bin", synthetic_rom(0x10000, true));
+    // At the display's pace the save RAM changes in every frame, for about a minute.
+    std::string script = "WAIT 2\nWRITE_RAM8 A130F1 01\n";
+    for (int i = 0; i < 2000; i++) script += "WRITE_RAM8 200001 " + std::to_string(10 + i % 80) + "\nWAIT 1\n";
+    p.write_text("script.txt", script);
+    pid_t pid = start_program(p, "game.bin --input-script script.txt --wav capture.wav");
+    ASSERT_GT(pid, 0);
+    // Once a few changes have been made, the terminal goes away.
+    std::string err;
+    for (int i = 0; i < 120 * 20 && count_of(err, "WRITE_RAM8 at frame") < 5; i++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::vector<uint8_t> e = fe_read_file(p.dir + "err.txt");
+        err.assign(e.begin(), e.end());
+    }
+    ASSERT_GE(count_of(err, "WRITE_RAM8 at frame"), 5u) << err;
+    kill(pid, SIGHUP);
+    ASSERT_EQ(wait_program(pid), 0);
+    std::vector<uint8_t> e = fe_read_file(p.dir + "err.txt");
+    err.assign(e.begin(), e.end());
+    // The value of the last change made before the end is the one on disk.
+    size_t last = err.rfind("($200001=$");
+    ASSERT_NE(last, std::string::npos) << err;
+    unsigned value = 0;
+    sscanf(err.c_str() + last, "($200001=$%02X)", &value);
+    std::vector<uint8_t> srm = fe_read_file(p.dir + "game.srm");
+    ASSERT_EQ(srm.size(), 16384u) << err;
+    EXPECT_EQ(srm[1], value);
+    EXPECT_NE(err.find("[SRAM] flushed 16384 bytes"), std::string::npos);
+    expect_finished_wav(p.dir + "capture.wav");
+}
+
+TEST(Program, StartUpRefusesFifosAndDevicesItWouldReadForEver)
+{
+    program_dir p("e2e_fifos");
+    fe_write_file(p.dir + "game.bin", synthetic_rom(0x10000, true));
+    ASSERT_EQ(mkfifo((p.dir + "rom_fifo.bin").c_str(), 0600), 0);
+    // A save file that is a FIFO (or a link, which the first write-back could not
+    // replace): the program refuses to start rather than lose the game's saves.
+    ASSERT_EQ(mkfifo((p.dir + "game.srm").c_str(), 0600), 0);
+    run_result res = p.run("game.bin --max-frames 1 --turbo");
+    EXPECT_EQ(res.status, 1) << res.err;
+    EXPECT_NE(res.err.find("[SRAM] " + p.dir + "game.srm is not a regular file; refusing to start"), std::string::npos)
+        << res.err;
+    remove((p.dir + "game.srm").c_str());
+    fe_write_file(p.dir + "elsewhere.srm", std::vector<uint8_t>(16384, 1));
+    ASSERT_EQ(symlink((p.dir + "elsewhere.srm").c_str(), (p.dir + "game.srm").c_str()), 0);
+    res = p.run("game.bin --max-frames 1 --turbo");
+    EXPECT_EQ(res.status, 1) << res.err;
+    EXPECT_NE(res.err.find("game.srm is not a regular file; refusing to start"), std::string::npos) << res.err;
+    remove((p.dir + "game.srm").c_str());
+
+    res = p.run("rom_fifo.bin --max-frames 1 --turbo");
+    EXPECT_EQ(res.status, 1) << res.err;
+    EXPECT_NE(res.err.find("ROM image rom_fifo.bin is not a regular file"), std::string::npos) << res.err;
+
+    // A script that never ends is refused, and the game runs on its own input.
+    res = p.run("game.bin --input-script /dev/zero --max-frames 3 --turbo");
+    EXPECT_EQ(res.status, 0) << res.err;
+    EXPECT_NE(res.err.find("input_script: '/dev/zero' is not a regular file"), std::string::npos) << res.err;
+    EXPECT_NE(res.err.find("[DONE] 3 frames completed"), std::string::npos) << res.err;
+    struct stat st;
+    ASSERT_EQ(lstat((p.dir + "rom_fifo.bin").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST(Program, DeepInstallDirectoryKeepsItsFilesWhole)
+{
+    // An install directory of more than 600 characters, in components of 120.
+    std::string top = fe_scratch_dir("deep");
+    std::string dir = top;
+    for (int i = 0; i < 5; i++) dir += std::string(119, (char)('a' + i)) + "/";
+    ASSERT_GT(dir.size(), 600u);
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(std::string(TSL_BINARY_DIR) + "/frontend/tessaline", dir + "tessaline");
+    fe_write_file(dir + "game.bin", synthetic_rom(0x10000, true));
+    int port = 20000 + (int)((getpid() + 7) % 20000);
+    std::string ini = "port=" + std::to_string(port) + "\ntarget_fps=50\n";
+    fe_write_file(dir + "debug.ini", std::vector<uint8_t>(ini.begin(), ini.end()));
+    std::string script = "WAIT 3\nWRITE_RAM8 A130F1 01\nWRITE_RAM8 200001 6B\nWAIT 2\nSAVE_STATE slot.bin\nEXIT 0\n";
+    fe_write_file(dir + "script.txt", std::vector<uint8_t>(script.begin(), script.end()));
+    // Started by its full path from the directory at the top, as a program on the PATH is.
+    std::string cmd = "cd '" + top + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+                      "timeout 300 '" + dir + "tessaline' '" + dir + "game.bin' --input-script '" + dir +
+                      "script.txt' --turbo > '" + dir + "out.txt' 2> '" + dir + "err.txt'";
+    int raw = std::system(cmd.c_str());
+    std::vector<uint8_t> e = fe_read_file(dir + "err.txt");
+    std::string err(e.begin(), e.end());
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
+    // debug.ini was read; the save RAM, the state and the server's log lie beside the program.
+    EXPECT_NE(err.find("[pacer] target frame rate: 50.0000 fps"), std::string::npos) << err;
+    EXPECT_NE(err.find("[cmd] Listening on 127.0.0.1:" + std::to_string(port)), std::string::npos) << err;
+    std::vector<uint8_t> srm = fe_read_file(dir + "game.srm");
+    ASSERT_EQ(srm.size(), 16384u) << err;
+    EXPECT_EQ(srm[1], 0x6B);
+    EXPECT_EQ(fe_read_file(dir + "slot.bin").size(), sizeof(VoskODEmu) + 92);
+    EXPECT_TRUE(fe_exists(dir + "dispatch_misses.log"));
+    // Nothing landed in a directory above it under a cut name (the step screenshots and
+    // the runtime's frame log go to the working directory, as always).
+    size_t files_outside = 0;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(top))
+        if (entry.is_regular_file() && entry.path().string().rfind(dir, 0) != 0 &&
+            entry.path().string().rfind(top + "screenshots/", 0) != 0 &&
+            entry.path().string() != top + "framelog_step2.txt") {
+            files_outside++;
+            ADD_FAILURE() << "a file outside the program's directory: " << entry.path();
+        }
+    EXPECT_EQ(files_outside, 0u);
 }
 
 }  // namespace

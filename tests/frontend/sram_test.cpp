@@ -13,9 +13,10 @@ TEST(SaveRam, WrittenThirtyFramesAfterTheLastChange)
     std::string path = dir + "game.srm";
     static uint8_t ram[8192];
     memset(ram, 0, sizeof ram);
+    sram_set_path(nullptr);
     g_sram = {};
     g_sram.enabled = 1;
-    snprintf(g_sram.path, sizeof g_sram.path, "%s", path.c_str());
+    sram_set_path(path.c_str());
     g_sram.last_hash = frontend_fnv1a(ram, sizeof ram, 0xCBF29CE484222325ull);
 
     // The game writes its save RAM every frame for 300 frames, then stops.
@@ -57,9 +58,10 @@ TEST(SaveRam, FailedWritesKeepTheOldFileAndRetry)
     ASSERT_TRUE(fe_write_file(path, old));
     static uint8_t ram[8192];
     memset(ram, 0x55, sizeof ram);
+    sram_set_path(nullptr);
     g_sram = {};
     g_sram.enabled = 1;
-    snprintf(g_sram.path, sizeof g_sram.path, "%s", path.c_str());
+    sram_set_path(path.c_str());
     g_sram.last_hash = 0;
 
     {
@@ -83,7 +85,7 @@ TEST(SaveRam, FailedWritesKeepTheOldFileAndRetry)
     EXPECT_EQ(fe_read_file(path), std::vector<uint8_t>(ram, ram + sizeof ram));
 
     // A directory that does not exist: the open fails, reported, retried.
-    snprintf(g_sram.path, sizeof g_sram.path, "%s", (dir + "gone/game.srm").c_str());
+    sram_set_path((dir + "gone/game.srm").c_str());
     ram[0] ^= 1;
     testing::internal::CaptureStderr();
     sram_check_bytes(ram, sizeof ram, 50);

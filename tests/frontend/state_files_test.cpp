@@ -26,6 +26,8 @@ void fill_machine(uint8_t seed)
     for (uint32_t i = 0; i < VOSKODEMU_Z80_RAM_BYTES; i++) g_voskodemu.z80_ram[i] = (uint8_t)(i ^ seed);
     g_voskodemu.vdp.state.cram[5] = (uint16_t)(0x0EE0 ^ seed);
     g_voskodemu.external_ram[7] = seed;
+    // The running cartridge's save RAM: 16 KiB, non-volatile, odd bytes.
+    g_voskodemu.external_ram_info = {0x4000, 1, 3, 1, 1};
     for (int c = 0; c < 6; c++) g_voskodemu.fm.channels[c].feedback_shift = 9;
     for (int r = 0; r < 8; r++) g_cpu.D[r] = 0x1000u * r + seed;
     g_cpu.SR = 0x2700;
@@ -47,7 +49,7 @@ struct StateFiles : testing::Test {
     void SetUp() override
     {
         dir = fe_scratch_dir("state");
-        snprintf(g_exe_dir, sizeof g_exe_dir, "%s", dir.c_str());
+        exe_dir_set(dir.c_str());
     }
 };
 
@@ -106,6 +108,9 @@ TEST_F(StateFiles, DamagedFilesAreRefusedAndChangeNothing)
     const size_t fm_algorithm = offsetof(VoskODEmu, fm) + offsetof(FM_State, channels) + offsetof(FM_Channel, algorithm);
     const size_t interlace = offsetof(VoskODEmu, vdp) + offsetof(VDP, state) + offsetof(VDP_State, interlace2);
     const size_t plane_shift = offsetof(VoskODEmu, vdp) + offsetof(VDP, state) + offsetof(VDP_State, plane_w_shift);
+    // The save RAM's size and kind belong to the running cartridge, never to a state.
+    const size_t sram_size = offsetof(VoskODEmu, external_ram_info) + offsetof(ExternalRAM, size);
+    const size_t sram_width = offsetof(VoskODEmu, external_ram_info) + offsetof(ExternalRAM, data_width);
     // The runtime record's last long is the vertical-blank threshold; 0 is refused.
     const size_t threshold = sizeof(VoskODEmu) + GLUE_STATE_RECORD_SIZE - 4;
     const variant variants[] = {
@@ -121,6 +126,9 @@ TEST_F(StateFiles, DamagedFilesAreRefusedAndChangeNothing)
         {"VDP interlace flag out of range", 0, 0, interlace, 2},
         {"VDP plane width shift out of range", 0, 0, plane_shift, 40},
         {"runtime record refused", 0, 0, threshold, 0, 4},
+        {"state of a cartridge without save RAM", 0, 0, sram_size, 0, 8},
+        {"save-RAM size of another cartridge", 0, 0, sram_size, 0x40},
+        {"save-RAM byte lanes of another cartridge", 0, 0, sram_width, 0},
     };
     for (const variant& v : variants) {
         std::vector<uint8_t> bad = good;

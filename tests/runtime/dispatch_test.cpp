@@ -58,12 +58,12 @@ protected:
         fixture_reset();
         snprintf(dir_, sizeof dir_, "/tmp/tsl_dispatch_XXXXXX");
         ASSERT_NE(mkdtemp(dir_), nullptr);
-        snprintf(g_exe_dir, sizeof g_exe_dir, "%s/", dir_);
+        exe_dir_set((std::string(dir_) + "/").c_str());
     }
     void TearDown() override {
         for (const char* name : kMissLogs) remove(exe_relative(name));
         rmdir(dir_);
-        snprintf(g_exe_dir, sizeof g_exe_dir, "./");
+        exe_dir_set("./");
     }
     std::string log(const char* name) { return read_file(exe_relative(name)); }
     char dir_[64];

@@ -44,6 +44,25 @@ TEST_F(WatchdogDeath, BusRingPrintoutListsOnlyTheAccessesMade) {
         "Bus ring \\(last 2 of 2 accesses\\):\n    \\[ 0\\] R8 \\$FF0001\n    \\[ 1\\] W32 \\$FF0004\n");
 }
 
+// The program's exiting hook (it writes the save RAM and finishes a capture) runs once
+// before every fatal end, also when it ends the program itself by another fatal stop.
+TEST_F(WatchdogDeath, FatalEndsRunTheExitingHookOnce) {
+    g_glue_hooks.exiting = [] { fprintf(stderr, "[exiting hook]\n"); };
+    s_glue.bus_watchdog_count = 10000000 - 1;
+    EXPECT_EXIT(m68k_read16(0xFF0000), ::testing::ExitedWithCode(2),
+                "Bus ring(.|\n)*\\[exiting hook\\]\n$");
+    EXPECT_EXIT(glue_exit(3), ::testing::ExitedWithCode(3), "^\\[exiting hook\\]\n$");
+    EXPECT_DEATH(m68k_illegal_trap(0x1234, 0x4AFC), "opcode=4AFC(.|\n)*\\[exiting hook\\]\n$");
+    // A hook that meets a fatal stop of its own is not run again.
+    g_glue_hooks.exiting = [] {
+        fprintf(stderr, "[exiting hook]\n");
+        glue_fatal_exit();
+    };
+    EXPECT_EXIT(glue_exit(3), ::testing::ExitedWithCode(2), "^\\[exiting hook\\]\n$");
+    g_glue_hooks.exiting = nullptr;
+    s_glue.bus_watchdog_count = 0;
+}
+
 TEST_F(Watchdog, WaitsAndInterruptPollsRestartTheBusCount) {
     s_glue.bus_watchdog_count = 10000000 - 2;
     glue_yield_for_interrupt_poll(0);

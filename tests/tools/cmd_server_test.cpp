@@ -25,7 +25,7 @@ class CmdServer : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = tools_test_temp_dir("cmd_server");
-        snprintf(g_exe_dir, sizeof g_exe_dir, "%s/", dir_.c_str());
+        exe_dir_set((dir_ + "/").c_str());
         port_ = tools_test_free_port();
         testing::internal::CaptureStderr();
         cmd_server_init(port_);

@@ -41,7 +41,7 @@ class Commands : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = tools_test_temp_dir("commands");
-        snprintf(g_exe_dir, sizeof g_exe_dir, "%s/", dir_.c_str());
+        exe_dir_set((dir_ + "/").c_str());
         memset(g_voskodemu.work_ram, 0, sizeof g_voskodemu.work_ram);
         memset(&g_cpu, 0, sizeof g_cpu);
         port_ = tools_test_free_port();

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
+#include "runtime/glue.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/crash_report.h"
 #include "tools/input_script.h"
@@ -164,6 +166,25 @@ TEST_F(InputScript, LineLengthLimitRefusesLongerLinesWhole) {
     EXPECT_EQ(load("HOLD A\n" + long_line + "\nEXIT 1\n"), 0);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.rfind("input_script: parse error at line 2: SCREENSHOT ppp", 0), 0u) << err;
+    EXPECT_EQ(input_script_active(), 0);
+}
+
+TEST_F(InputScript, OnlyRegularFilesAreReadAndAnEndlessLineStopsAtTheLimit) {
+    // A device that never ends and a FIFO without a writer are refused at once.
+    std::string fifo = dir_ + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo, dir_}) {
+        ASSERT_EQ(load("HOLD A\n"), 1);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(input_script_load(path.c_str()), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "input_script: '" + path + "' is not a regular file\n");
+        EXPECT_EQ(input_script_active(), 0);
+    }
+    // A file of 4 MB without a line break is refused at its first line.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(load(std::string(4 << 20, 'x')), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("input_script: parse error at line 1: xxx", 0), 0u) << err.substr(0, 80);
     EXPECT_EQ(input_script_active(), 0);
 }
 
@@ -360,7 +381,10 @@ TEST_F(InputScript, FailedAssertionWritesACrashReportAndExitsWithThree) {
         std::string log = dir_ + "/last_error.log";
         std::remove(log.c_str());
         crash_report_set_log_path(log.c_str());
-        EXPECT_EXIT(tick(12), ::testing::ExitedWithCode(3), "CRASH REPORT  frame=12");
+        // The program's exiting hook runs first (it writes the save RAM in the program).
+        g_glue_hooks.exiting = [] { fprintf(stderr, "[exiting hook]\n"); };
+        EXPECT_EXIT(tick(12), ::testing::ExitedWithCode(3), "CRASH REPORT  frame=12(.|\n)*\\[exiting hook\\]");
+        g_glue_hooks.exiting = nullptr;
         std::string text = tools_test_read_file(log);
         EXPECT_NE(text.find("========== crash @ "), std::string::npos);
         EXPECT_NE(text.find(std::string("  CRASH REPORT  frame=12  reason: ") + c.reason + "\n"), std::string::npos)

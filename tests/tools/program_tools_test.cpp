@@ -315,6 +315,53 @@ TEST(ProgramTools, CommandServerDrivesTheRunningProgram) {
     EXPECT_EQ(p.read("dispatch_misses.log").rfind("# dispatch_misses.log", 0), 0u);
 }
 
+// File commands never replace the program's own files: the executable, debug.ini, the
+// cartridge's save-RAM file and the ROM image.
+TEST(ProgramTools, FileCommandsRefuseTheProgramsOwnFiles) {
+    program_dir p("e2e_own_files");
+    // The image with a save-RAM record (16 KiB, odd bytes), and a save file already there.
+    std::string rom = p.read("game.bin");
+    const unsigned char record[] = {0x52, 0x41, 0xF8, 0x20, 0x00, 0x20, 0x00, 0x01, 0x00, 0x20, 0x3F, 0xFF};
+    rom.replace(0x1B0, sizeof record, reinterpret_cast<const char*>(record), sizeof record);
+    p.write("game.bin", rom);
+    p.write("game.srm", std::string(16384, 'S'));
+    int port = tools_test_free_port();
+    const std::string ini = "port=" + std::to_string(port) + "\n";
+    p.write("debug.ini", ini);
+    const std::string program = p.read("tessaline");
+    running_program prog;
+    ASSERT_TRUE(prog.start(p, "game.bin"));
+    tcp_client c;
+    ASSERT_TRUE(c.connect_to(port)) << p.read("err.txt");
+    int id = 1;
+    for (const char* name : {"tessaline", "debug.ini", "game.srm", "game.bin"}) {
+        for (const char* cmd : {"save_state", "screenshot"}) {
+            SCOPED_TRACE(std::string(cmd) + " " + name);
+            std::string reply = c.ask("{\"id\":" + std::to_string(id) + ",\"cmd\":\"" + cmd + "\",\"path\":\"" + name + "\"}");
+            EXPECT_EQ(reply, "{\"id\":" + std::to_string(id) + ",\"ok\":false,\"error\":\"" + cmd + " failed\"}");
+            id++;
+        }
+    }
+    // Another name beside them is written as usual.
+    EXPECT_EQ(c.ask("{\"id\":50,\"cmd\":\"save_state\",\"path\":\"game.state\"}"),
+              "{\"id\":50,\"ok\":true,\"cmd\":\"save_state\",\"path\":\"game.state\"}");
+    EXPECT_EQ(c.ask("{\"id\":51,\"cmd\":\"quit\"}"), "{\"id\":51,\"ok\":true}");
+    EXPECT_EQ(prog.wait_exit(), 0) << p.read("err.txt");
+    std::string err = p.read("err.txt");
+    EXPECT_NE(err.find("[SAVE] refused " + p.dir + "debug.ini: it is the program's debug.ini"), std::string::npos) << err;
+    EXPECT_NE(err.find("[SCREENSHOT] refused " + p.dir + "game.srm: it is the cartridge's save-RAM file"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(p.read("tessaline"), program);
+    EXPECT_EQ(p.read("debug.ini"), ini);
+    // The game's own write-back may have changed the save file's bytes, never its kind.
+    std::string srm = p.read("game.srm");
+    EXPECT_EQ(srm.size(), 16384u);
+    EXPECT_NE(srm.substr(0, 4), std::string("\x89PNG", 4));
+    EXPECT_EQ(p.read("game.bin"), rom);
+    EXPECT_GT(p.read("game.state").size(), 0x10000u);
+}
+
 // Watchpoints, inspection and the debugger of the running program.
 TEST(ProgramTools, WatchpointsInspectionAndDebuggerOfTheRunningProgram) {
     program_dir p("e2e_inspect");

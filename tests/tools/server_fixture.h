@@ -44,7 +44,7 @@ protected:
         fixture_rom_reset(0x10000);
         fixture_reset();
         dir_ = tools_test_temp_dir("server");
-        snprintf(g_exe_dir, sizeof g_exe_dir, "%s/", dir_.c_str());
+        exe_dir_set((dir_ + "/").c_str());
         char here[1024];
         old_cwd_ = getcwd(here, sizeof here) ? here : "/tmp";
         ASSERT_EQ(chdir(dir_.c_str()), 0);
