@@ -112,6 +112,20 @@ inline std::vector<std::pair<uint32_t, uint32_t>> module_art() {
     return m;
 }
 
+// Every slot the free-slot search hands out (4-93) taken.
+inline void take_every_free_slot() {
+    for (uint32_t s = 4; s <= 93; s++) fixture_ram_write32(OBJECT_SLOTS + OBJECT_SLOT_SIZE * s, 0x0A0A0A);
+}
+
+// The object an event started in slot 4 (the first the search hands out): code, x and y,
+// all 0 when none was started.
+inline void expect_started(uint32_t code, uint16_t x, uint16_t y) {
+    uint32_t slot4 = OBJECT_SLOTS + OBJECT_SLOT_SIZE * 4;
+    EXPECT_EQ(fixture_ram_read32(slot4 + OBJ_CODE), code);
+    EXPECT_EQ(fixture_ram_read16(slot4 + OBJ_X), x);
+    EXPECT_EQ(fixture_ram_read16(slot4 + OBJ_Y), y);
+}
+
 // Calls the routine at `address`; the test fails when the stack does not balance.
 inline void call(uint32_t address) {
     fixture_call_result r = fixture_call(address);
