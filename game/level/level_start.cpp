@@ -477,7 +477,7 @@ clear_water_palette_again:
 loc_0064CE:
     cmp_b(0x0E, read8(ZONE_ACT));                   charge(16);  // CMPI.B #$E,($FE10).w
     charge(10); if (!C()) goto loc_0064DC;                       // BCC.S loc_0064DC
-    JSR_ADDR(0x0064DC, 0x085FDE, 20);                            // JSR ($085FDE).l
+    JSR(0x0064DC, func_085FDE, 20);                              // JSR ($085FDE).l
 loc_0064DC:
     // The fade-in of colours 16 to 63, the title card's leave timer, the pads preset as
     // held, and the hand-over to the level loop.
