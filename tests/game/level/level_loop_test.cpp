@@ -84,6 +84,20 @@ void start_state(uint8_t mode, uint16_t zone_act) {
     fixture_ram_write16(SKIP_TITLE_CARD, 0x0100);
 }
 
+// A demo of sequence `seq` (table entry `index`) in zone/act `zone_act`, rewound, with
+// 1,800 frames to play, and the loop started on the fiber.
+void start_demo_loop(uint16_t zone_act, const std::vector<uint8_t>& seq, uint16_t index) {
+    build_loop_rom();
+    poke_bytes(DEMO_SEQUENCE, seq);
+    fixture_rom_poke32(DEMO_TABLE + 4 * index, DEMO_SEQUENCE);
+    start_state(0x08, zone_act);
+    fixture_ram_write16(DEMO_NUMBER, 1);
+    fixture_ram_write16(DEMO_INDEX, index);
+    fixture_ram_write16(SCREEN_TIMER, 1800);
+    fixture_call(0x0075D2);
+    glue_restart_game_fiber(0x00650C);
+}
+
 class LevelLoop : public ::testing::Test {
 protected:
     ScratchDir scratch;
@@ -118,16 +132,7 @@ TEST_F(LevelLoop, RestartRequestSkipsTheRestOfThePassAndStartsTheLevelAgain) {
 }
 
 TEST_F(LevelLoop, DemoInTheOneByteFormatPlaysItsBytesWithTheirPresses) {
-    build_loop_rom();
-    const std::vector<uint8_t> seq = {0x40, 0x40, 0x41, 0x01, 0x08, 0x88};
-    poke_bytes(DEMO_SEQUENCE, seq);
-    fixture_rom_poke32(DEMO_TABLE + 4 * 2, DEMO_SEQUENCE);
-    start_state(0x08, 0x0500);
-    fixture_ram_write16(DEMO_NUMBER, 1);
-    fixture_ram_write16(DEMO_INDEX, 2);
-    fixture_ram_write16(SCREEN_TIMER, 1800);
-    fixture_call(0x0075D2);
-    glue_restart_game_fiber(0x00650C);
+    start_demo_loop(0x0500, {0x40, 0x40, 0x41, 0x01, 0x08, 0x88}, 2);
     for (int frame = 0; frame < 6; frame++) run_frame();
 
     ASSERT_GE(g_object_frames.size(), 5u);
@@ -141,16 +146,7 @@ TEST_F(LevelLoop, DemoInTheOneByteFormatPlaysItsBytesWithTheirPresses) {
 }
 
 TEST_F(LevelLoop, DemoInTheRunLengthFormatHoldsEachRun) {
-    build_loop_rom();
-    const std::vector<uint8_t> seq = {2, 0x10, 0, 0x20, 1, 0x30, 0, 0x00};
-    poke_bytes(DEMO_SEQUENCE, seq);
-    fixture_rom_poke32(DEMO_TABLE, DEMO_SEQUENCE);
-    start_state(0x08, 0x0400);
-    fixture_ram_write16(DEMO_NUMBER, 1);
-    fixture_ram_write16(DEMO_INDEX, 0);
-    fixture_ram_write16(SCREEN_TIMER, 1800);
-    fixture_call(0x0075D2);
-    glue_restart_game_fiber(0x00650C);
+    start_demo_loop(0x0400, {2, 0x10, 0, 0x20, 1, 0x30, 0, 0x00}, 0);
     for (int frame = 0; frame < 7; frame++) run_frame();
 
     ASSERT_GE(g_object_frames.size(), 6u);
@@ -163,18 +159,11 @@ TEST_F(LevelLoop, DemoInTheRunLengthFormatHoldsEachRun) {
 }
 
 TEST_F(LevelLoop, StartInADemoLeavesForTheTitleAfterThePass) {
-    build_loop_rom();
-    poke_bytes(DEMO_SEQUENCE, std::vector<uint8_t>(64, 0x00));
-    fixture_rom_poke32(DEMO_TABLE, DEMO_SEQUENCE);
-    start_state(0x08, 0x1500);
-    fixture_ram_write16(DEMO_NUMBER, 1);
-    fixture_ram_write16(SCREEN_TIMER, 1800);
-    fixture_call(0x0075D2);
-    glue_restart_game_fiber(0x00650C);
+    start_demo_loop(0x1500, std::vector<uint8_t>(64, 0x00), 0);
     for (int frame = 0; frame < 4; frame++) run_frame();
     ASSERT_EQ(fixture_ram_read8(GAME_MODE), 0x08);
     size_t passes = g_probe_frames.size();
-    g_pad1_held = 1u << CONTROLLER_BUTTON_START;
+    vbt::g_pad1_held = 1u << CONTROLLER_BUTTON_START;
     for (int frame = 0; frame < 4; frame++) run_frame();
 
     EXPECT_EQ(fixture_ram_read8(GAME_MODE), 0x04);
@@ -184,14 +173,7 @@ TEST_F(LevelLoop, StartInADemoLeavesForTheTitleAfterThePass) {
 }
 
 TEST_F(LevelLoop, DemoTimeOf1800FramesEndsTheDemoWithModeZero) {
-    build_loop_rom();
-    poke_bytes(DEMO_SEQUENCE, std::vector<uint8_t>(4096, 0x00));
-    fixture_rom_poke32(DEMO_TABLE, DEMO_SEQUENCE);
-    start_state(0x08, 0x1500);
-    fixture_ram_write16(DEMO_NUMBER, 1);
-    fixture_ram_write16(SCREEN_TIMER, 1800);
-    fixture_call(0x0075D2);
-    glue_restart_game_fiber(0x00650C);
+    start_demo_loop(0x1500, std::vector<uint8_t>(4096, 0x00), 0);
     int frames = 0;
     while (frames < 2000 && fixture_ram_read8(GAME_MODE) == 0x08) {
         run_frame();

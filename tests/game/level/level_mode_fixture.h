@@ -8,26 +8,21 @@
 #include <cstring>
 #include <vector>
 
-#include "core/io/io.h"
 #include "core/voskodemu.h"
 #include "game/hud/ram.h"
 #include "game/level/ram.h"
 #include "runtime/glue.h"
 #include "runtime/translated.h"
 #include "tests/game/objects/test_routines.h"
+#include "tests/game/system/vblank_test_util.h"
 #include "tests/support/fixture.h"
 
 namespace lvm {
 
-constexpr uint32_t VINT_TABLE = 0x0005E6;
 constexpr uint32_t EMPTY_PLC_LIST = 0x092F00;       // count word 0xFFFF: no cue
 constexpr uint32_t SMALL_ART = 0x0A0000;            // one module, an empty stream
 constexpr uint32_t EMPTY_STREAM = 0x0A0100;         // LZ stream with no output
 constexpr uint32_t ZERO_LAYOUT = 0x0A1000;          // 4 KB of zeros
-
-inline void set_vint_entry(uint32_t value, uint32_t routine) {
-    fixture_rom_poke16(VINT_TABLE + (value & 0x3E), (uint16_t)(routine - VINT_TABLE));
-}
 
 // Level data entry of zone/act `za`: list ids, palette id and the four stream addresses.
 inline uint32_t level_data_entry(uint16_t za) {
@@ -67,9 +62,9 @@ inline void poke_bytes(uint32_t address, const std::vector<uint8_t>& bytes) {
 // streams, every layout at the zero layout.
 inline void build_level_rom() {
     fixture_rom_reset(0x200000);
-    for (uint32_t value = 0; value < 0x40; value += 2) set_vint_entry(value, 0x00076E);
-    set_vint_entry(0, 0x000606);
-    set_vint_entry(0x08, 0x0007E0);
+    for (uint32_t value = 0; value < 0x40; value += 2) vbt::set_vint_entry(value, 0x00076E);
+    vbt::set_vint_entry(0, 0x000606);
+    vbt::set_vint_entry(0x08, 0x0007E0);
     fixture_rom_poke16(EMPTY_PLC_LIST, 0xFFFF);
     // The act item list's routine offsets (set-up, follow).
     fixture_rom_poke16(0x01CADA, 0x0004);
@@ -89,32 +84,16 @@ inline void build_level_rom() {
         fixture_rom_poke16(PLC_LIST_TABLE + 2 * id, (uint16_t)(EMPTY_PLC_LIST - PLC_LIST_TABLE));
 }
 
-// Pad 1 buttons held, as bits of the core's button ids (CONTROLLER_BUTTON_*).
-inline uint32_t g_pad1_held;
-inline VoskODEmu_Callbacks g_callbacks;
-
-inline bool input_requested(void*, uint8_t player, uint8_t button) {
-    return player == 0 && ((g_pad1_held >> button) & 1);
-}
-
+// The machine as the vertical-blank tests reset it (pads answered from vbt::g_pad1_held,
+// bits of the core's button ids, the display set up, the buffers filled), with a Z80
+// program that stays put (DI; JR $) and out of reset, so that the sound mailbox keeps
+// what the game writes into it.
 inline void reset_level_machine() {
-    fixture_reset();
-    memset(&g_callbacks, 0, sizeof g_callbacks);
-    g_callbacks.input_requested = input_requested;
-    g_voskodemu.callbacks = &g_callbacks;
-    g_pad1_held = 0;
-    fixture_call(0x0010AE);   // pad ports
-    // A Z80 program that stays put (DI; JR $), so that the sound mailbox keeps what the
-    // game writes into it.
+    vbt::reset_machine();
     g_voskodemu.z80_ram[0] = 0xF3;
     g_voskodemu.z80_ram[1] = 0x18;
     g_voskodemu.z80_ram[2] = 0xFE;
     m68k_write16(Z80_RESET, 0x0100);
-    const uint16_t regs[] = {0x8004, 0x8174, 0x8C81, 0x8F02};
-    for (uint16_t r : regs) m68k_write16(VDP_CTRL, r);
-    fixture_ram_write16(VDP_REG1_CACHE, 0x8174);
-    fixture_ram_write16(DMA_QUEUE, 0);
-    fixture_ram_write32(DMA_QUEUE_PTR, 0xFFFFFB00);
 }
 
 inline void run_frame() {
