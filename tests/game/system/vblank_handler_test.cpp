@@ -152,11 +152,9 @@ TEST(VblankHandler, SavesAndRestoresTheRegistersItself) {
         // Entered as the runtime enters it: A7 at the stack top, nothing stacked.
         A7 = STACK_TOP;
         recomp_call_addr(0x000584);
-        // The return from exception ends the handler's call. When the table's index-0 routine
-        // was called, it dropped its return address and returned from exception itself: its
-        // unwind ends the handler at its call site and goes on to the handler's caller, as a
-        // return from exception at the handler's own level does.
-        EXPECT_EQ(*g_rte_pending_ptr, 1) << (int)request;
+        // The return from exception ends the handler's call; when the table's index-0 routine
+        // was called (it dropped its return address), the handler's own call site consumed it.
+        EXPECT_EQ(*g_rte_pending_ptr, request == 0x80 ? 0 : 1) << (int)request;
         *g_rte_pending_ptr = 0;
         EXPECT_EQ(A7, STACK_TOP + 6);
         for (int i = 0; i < 8; i++) EXPECT_EQ(g_cpu.D[i], values[i]) << "request " << (int)request << " D" << i;
