@@ -60,8 +60,8 @@ void glue_before_exit(void) {
         ran = 1;
         if (g_glue_hooks.exiting) g_glue_hooks.exiting();
     }
-    fflush(stdout);
-    fflush(stderr);
+    // Every output stream, the buffered frame logs included: an abort writes none of them.
+    fflush(nullptr);
 }
 
 void glue_exit(int status) {
