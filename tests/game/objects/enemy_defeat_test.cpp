@@ -50,7 +50,8 @@ void arm_enemy(uint32_t n) {
     fixture_ram_write8(e + OBJ_STATUS, 0x01);
 }
 
-// The hurt routine of another subsystem, recorded when the program does not define it.
+// The hurt routine of another subsystem, recorded when the program does not define it
+// (the test puts the program's own table back at its end).
 uint32_t s_hurt_a0, s_hurt_a2;
 int s_hurt_calls;
 uint32_t recording_hurt(uint32_t) {
@@ -207,6 +208,7 @@ TEST(EnemyDefeat, HurtPassesCharacterAndObject) {
     EXPECT_EQ(s_hurt_a0, 0xFFFFB04Au);
     EXPECT_EQ(s_hurt_a2, slot_a0(ENEMY));
     EXPECT_EQ(A0, slot_a0(ENEMY));
+    recomp_set_dispatch_table(game_dispatch_table(), game_dispatch_table_size());
 }
 
 // The escape counter over a run of frames: each step gives the input word before the

@@ -40,7 +40,8 @@ void build() {
 void call(uint32_t routine) { call_for_slot(routine, OBJ); }
 
 // The software renderer of another subsystem, stood in for when the program lacks it:
-// the clearing leaves A0 changed, the drawing records its inputs and leaves a count of 3.
+// the clearing leaves A0 changed, the drawing records its inputs and leaves a count of 3
+// (the test puts the program's own table back at its end).
 int s_clears, s_draws;
 uint32_t s_draw_a0, s_draw_d0;
 uint32_t clear_buffers(uint32_t) {
@@ -84,6 +85,7 @@ TEST(SoftwareImages, RedrawQueuesTheTransfer) {
     for (uint32_t i = 0; i < 5; i++) EXPECT_EQ(fixture_ram_read16(DMA_QUEUE + 2 * i), want[i]) << i;
     EXPECT_EQ(fixture_ram_read32(DMA_QUEUE + 10), 0x60000082u);          // VRAM write at $A000
     EXPECT_EQ(fixture_ram_read32(DMA_QUEUE_PTR), 0xFFFFFB0Eu);
+    recomp_set_dispatch_table(game_dispatch_table(), game_dispatch_table_size());
 }
 
 // Marker set-up from the subtype: high nibble = mapping frame, height = 4 x it, bits 0-2
