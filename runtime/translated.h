@@ -669,8 +669,8 @@ void movem_l_load_postinc(uint32_t list, uint32_t& an);
 // Control transfer.
 
 // The unwind that reached a call site goes on to the next one: `dropped` return addresses
-// beyond this level were dropped; the next call site sees the rest (as the callee's own
-// count) and the unwind flag. Set after the site's charge, as RTS sets it after its own.
+// that no level has ended yet; the next call site sees the rest (as its callee's count)
+// and the unwind flag. Set after the site's charge, as RTS sets it after its own.
 inline void recomp_unwind_further(int32_t dropped) {
     g_split_sp_popped = dropped - 1;
     *g_rte_pending_ptr = 1;
@@ -679,10 +679,11 @@ inline void recomp_unwind_further(int32_t dropped) {
 // JSR/BSR to a known routine or to an address. Pushes the return address, calls with
 // g_split_sp_popped saved and zeroed, then either takes the callee's unwind (returns true:
 // the piece must return at once; A7 stays) or pops the return address (A7 += 4). The
-// JSR's cycles are charged after the callee has returned, on both paths. A callee that
-// dropped more return addresses than its RTS used up (ADDQ.L #8,A7 drops two: its own
-// and this piece's) leaves the rest counted: the unwind then goes on past this piece's
-// caller too, one level per return address dropped.
+// JSR's cycles are charged after the callee has returned, on both paths. Every return
+// address dropped ends one more level: when the unwind ends this piece, the addresses
+// its callee dropped beyond the one its RTS used up (ADDQ.L #8,A7 drops two: its own and
+// this piece's) and those this piece had dropped itself carry the unwind on past this
+// piece's caller, one level each.
 inline bool recomp_jsr_func(uint32_t return_address, recomp_func routine, uint32_t cycles, uint32_t* result) {
     recomp_push_return(return_address);
     int32_t saved = g_split_sp_popped;
@@ -693,7 +694,7 @@ inline bool recomp_jsr_func(uint32_t return_address, recomp_func routine, uint32
     if (*g_rte_pending_ptr) {
         *g_rte_pending_ptr = 0;
         charge(cycles);
-        if (dropped_beyond > 0) recomp_unwind_further(dropped_beyond);
+        if (dropped_beyond + saved > 0) recomp_unwind_further(dropped_beyond + saved);
         return true;
     }
     g_cpu.A[7] += 4;
@@ -711,7 +712,7 @@ inline bool recomp_jsr_addr(uint32_t return_address, uint32_t target, uint32_t c
     if (*g_rte_pending_ptr) {
         *g_rte_pending_ptr = 0;
         charge(cycles);
-        if (dropped_beyond > 0) recomp_unwind_further(dropped_beyond);
+        if (dropped_beyond + saved > 0) recomp_unwind_further(dropped_beyond + saved);
         return true;
     }
     g_cpu.A[7] += 4;
@@ -731,8 +732,10 @@ inline uint32_t recomp_rts() {
     return 0;
 }
 
-// RTE: pops SR and PC and always unwinds one level.
+// RTE: pops SR and PC and always unwinds one level; a return address the routine dropped
+// before it is taken up by that level (it is not passed on to the caller's call site).
 inline uint32_t recomp_rte() {
+    if (g_split_sp_popped > 0) g_split_sp_popped -= 1;
     g_cpu.SR = (uint16_t)m68k_read16(g_cpu.A[7]);
     g_cpu.PC = m68k_read32(g_cpu.A[7] + 2);
     g_cpu.A[7] += 6;

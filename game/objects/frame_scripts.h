@@ -1,6 +1,6 @@
 // Frame scripts: what the step routines report about scripts they cannot run. A command
 // byte without a handler ends the step as a command would, without running any handler;
-// the first such byte of each script is logged.
+// the first such byte of each script is logged (for the first 32 scripts that have one).
 #pragma once
 #include <cstdint>
 
