@@ -51,3 +51,19 @@ constexpr uint32_t PROGRESS_COUNT = 0xFFFFB0;          // word
 // ---- Enemy defeat, software-drawn images ---------------------------------------------------
 constexpr uint32_t ENEMY_CHAIN = 0xFFF7D0;             // word: enemies destroyed in a row, +2 each
 constexpr uint32_t SOFT_RENDER_COUNT = 0xFFF740;       // word: the software renderer's count; 16 x it = image words
+
+// ---- Boss fights, palette fades and palette scripts ----------------------------------------
+constexpr uint32_t CAMERA_MAX_X_GOAL = 0xFFFA92;       // word: where camera_max_x goes back to after an arena
+constexpr uint32_t CAMERA_MIN_X_GOAL = 0xFFFA94;       // word
+constexpr uint32_t CAMERA_MIN_Y_GOAL = 0xFFFA96;       // word
+constexpr uint32_t CAMERA_MAX_Y_GOAL = 0xFFFA98;       // word
+constexpr uint32_t BOSS_DEFEATED_FLAG = 0xFFFAA8;      // byte: $FF from a boss's end until the stage flow clears it
+constexpr uint32_t END_OF_ACT_FLAG = 0xFFFAAA;         // byte: nonzero once the act's tally has finished
+constexpr uint32_t ARENA_MIN_Y = 0xFFFAB0;             // word: the boss arena's bounds (top, bottom, left, right)
+constexpr uint32_t ARENA_MAX_Y = 0xFFFAB2;             // word
+constexpr uint32_t ARENA_MIN_X = 0xFFFAB4;             // word
+constexpr uint32_t ARENA_MAX_X = 0xFFFAB6;             // word
+constexpr uint32_t PAL_FADE_ACTIVE = 0xFFFABF;         // byte: nonzero while a fade or flash object runs
+constexpr uint32_t EVENT_POINTER = 0xFFFADA;           // long: routine a palette script's -$30 command calls
+constexpr uint32_t PAL_SCRIPT_SLOTS = 0xFFFADE;        // 8-byte palette script records, ended by a zero word
+constexpr uint32_t MUSIC_TO_RESUME = 0xFFFF91;         // byte: low byte of level_music, played again after a temporary track
