@@ -75,6 +75,12 @@ constexpr uint32_t SWING_ANGLE = 0xFFFEBA;             // word: its high byte is
 constexpr uint32_t COLLISION_INDEX_PTR = 0xFFF796;     // long: the index the terrain sensors read
 constexpr uint32_t COLLISION_TABLE_1 = 0xFFF7B4;       // long: first-layer index of the act
 constexpr uint32_t COLLISION_TABLE_2 = 0xFFF7B8;       // long: second-layer index of the act
+constexpr uint32_t SENSOR_ANGLE_A = 0xFFF768;          // byte: angle found by the first terrain probe (the byte after it is the sensor's scratch)
+constexpr uint32_t SENSOR_ANGLE_B = 0xFFF76A;          // byte: angle found by the second probe of a pair
+constexpr uint32_t CHUNK_ADDRESS_TABLE = 0x00F02A;     // ROM: 256 words, the low word of each chunk's address in chunk RAM
+constexpr uint32_t COLLISION_ANGLE_TABLE = 0x096000;   // ROM: one surface angle byte per collision shape
+constexpr uint32_t COLLISION_HEIGHT_TABLE = 0x096100;  // ROM: 16 signed column heights per shape
+constexpr uint32_t COLLISION_WIDTH_TABLE = 0x097100;   // ROM: 16 signed row widths per shape
 
 // ---- Act item list (zone 9) --------------------------------------------------------------------
 constexpr uint32_t ITEM_LIST_ROUTINE = 0xFFFE65;       // byte: 0 set the window up, 2 follow the camera
