@@ -136,90 +136,93 @@ void frame_boundary() {
 
 #define REAL(name) __real_##name
 #define WRAP(name) __wrap_##name
+// Weak: a function renamed or given another signature leaves its wrapper unused (its time
+// then counts as "other") instead of failing the link.
+#define WEAK __attribute__((weak))
 extern "C" {
-void REAL(_Z17VoskODEmu_IterateP9VoskODEmu)(VoskODEmu*);
+WEAK void REAL(_Z17VoskODEmu_IterateP9VoskODEmu)(VoskODEmu*);
 void WRAP(_Z17VoskODEmu_IterateP9VoskODEmu)(VoskODEmu* s) {
     frame_boundary();
     REAL(_Z17VoskODEmu_IterateP9VoskODEmu)(s);
 }
 
-void REAL(_Z15VDP_EndScanlineP3VDPjPFvPvjPKhjjjjES1_)(VDP*, unsigned, void (*)(void*, unsigned, const unsigned char*, unsigned, unsigned, unsigned, unsigned), void*);
+WEAK void REAL(_Z15VDP_EndScanlineP3VDPjPFvPvjPKhjjjjES1_)(VDP*, unsigned, void (*)(void*, unsigned, const unsigned char*, unsigned, unsigned, unsigned, unsigned), void*);
 void WRAP(_Z15VDP_EndScanlineP3VDPjPFvPvjPKhjjjjES1_)(VDP* v, unsigned line, void (*cb)(void*, unsigned, const unsigned char*, unsigned, unsigned, unsigned, unsigned), void* user) {
     part_scope p(RENDER);
     REAL(_Z15VDP_EndScanlineP3VDPjPFvPvjPKhjjjjES1_)(v, line, cb, user);
 }
-void REAL(_Z17VDP_BeginScanlineP3VDP)(VDP*);
+WEAK void REAL(_Z17VDP_BeginScanlineP3VDP)(VDP*);
 void WRAP(_Z17VDP_BeginScanlineP3VDP)(VDP* v) {
     part_scope p(RENDER);
     REAL(_Z17VDP_BeginScanlineP3VDP)(v);
 }
 
-void REAL(_Z20scanline_rendered_cbPvjPKhjjjj)(void*, unsigned, const unsigned char*, unsigned, unsigned, unsigned, unsigned);
+WEAK void REAL(_Z20scanline_rendered_cbPvjPKhjjjj)(void*, unsigned, const unsigned char*, unsigned, unsigned, unsigned, unsigned);
 void WRAP(_Z20scanline_rendered_cbPvjPKhjjjj)(void* u, unsigned line, const unsigned char* px, unsigned l, unsigned r, unsigned w, unsigned h) {
     part_scope p(COLOUR);
     REAL(_Z20scanline_rendered_cbPvjPKhjjjj)(u, line, px, l, r, w, h);
 }
-void REAL(_Z17colour_updated_cbPvjj)(void*, unsigned, unsigned);
+WEAK void REAL(_Z17colour_updated_cbPvjj)(void*, unsigned, unsigned);
 void WRAP(_Z17colour_updated_cbPvjj)(void* u, unsigned i, unsigned c) {
     part_scope p(COLOUR);
     REAL(_Z17colour_updated_cbPvjj)(u, i, c);
 }
 
-void REAL(_Z7SyncZ80P9VoskODEmuP11SyncContextm)(VoskODEmu*, SyncContext*, uint64_t);
+WEAK void REAL(_Z7SyncZ80P9VoskODEmuP11SyncContextm)(VoskODEmu*, SyncContext*, uint64_t);
 void WRAP(_Z7SyncZ80P9VoskODEmuP11SyncContextm)(VoskODEmu* s, SyncContext* c, uint64_t t) {
     part_scope p(Z80);
     REAL(_Z7SyncZ80P9VoskODEmuP11SyncContextm)(s, c, t);
 }
 
-uint8_t REAL(_Z9FM_UpdateP8FM_StatemPFvPvmES1_)(FM_State*, uint64_t, void (*)(void*, size_t), void*);
+WEAK uint8_t REAL(_Z9FM_UpdateP8FM_StatemPFvPvmES1_)(FM_State*, uint64_t, void (*)(void*, size_t), void*);
 uint8_t WRAP(_Z9FM_UpdateP8FM_StatemPFvPvmES1_)(FM_State* fm, uint64_t cycles, void (*gen)(void*, size_t), void* user) {
     part_scope p(FM);
     return REAL(_Z9FM_UpdateP8FM_StatemPFvPvmES1_)(fm, cycles, gen, user);
 }
 
-void REAL(_Z10PSG_UpdateP9PSG_StatePsm)(PSG_State*, int16_t*, size_t);
+WEAK void REAL(_Z10PSG_UpdateP9PSG_StatePsm)(PSG_State*, int16_t*, size_t);
 void WRAP(_Z10PSG_UpdateP9PSG_StatePsm)(PSG_State* psg, int16_t* out, size_t n) {
     part_scope p(PSG);
     REAL(_Z10PSG_UpdateP9PSG_StatePsm)(psg, out, n);
 }
-void REAL(_Z30LowPassFilter_FirstOrder_ApplyP30LowPassFilter_FirstOrder_StatejPsmjj)(LowPassFilter_FirstOrder_State*, unsigned, int16_t*, size_t, unsigned, unsigned);
+WEAK void REAL(_Z30LowPassFilter_FirstOrder_ApplyP30LowPassFilter_FirstOrder_StatejPsmjj)(LowPassFilter_FirstOrder_State*, unsigned, int16_t*, size_t, unsigned, unsigned);
 void WRAP(_Z30LowPassFilter_FirstOrder_ApplyP30LowPassFilter_FirstOrder_StatejPsmjj)(LowPassFilter_FirstOrder_State* f, unsigned ch, int16_t* s, size_t n, unsigned a, unsigned b) {
     part_scope p(PSG);
     REAL(_Z30LowPassFilter_FirstOrder_ApplyP30LowPassFilter_FirstOrder_StatejPsmjj)(f, ch, s, n, a, b);
 }
 
-void REAL(_Z19glue_run_game_chunkj)(uint32_t);
+WEAK void REAL(_Z19glue_run_game_chunkj)(uint32_t);
 void WRAP(_Z19glue_run_game_chunkj)(uint32_t cycles) {
     part_scope p(GAME);
     REAL(_Z19glue_run_game_chunkj)(cycles);
 }
-void REAL(_Z8SyncM68kP9VoskODEmuP11SyncContextm)(VoskODEmu*, SyncContext*, uint64_t);
+WEAK void REAL(_Z8SyncM68kP9VoskODEmuP11SyncContextm)(VoskODEmu*, SyncContext*, uint64_t);
 void WRAP(_Z8SyncM68kP9VoskODEmuP11SyncContextm)(VoskODEmu* s, SyncContext* c, uint64_t t) {
     part_scope p(GAME);
     REAL(_Z8SyncM68kP9VoskODEmuP11SyncContextm)(s, c, t);
 }
-void REAL(_Z19glue_service_vblankv)();
+WEAK void REAL(_Z19glue_service_vblankv)();
 void WRAP(_Z19glue_service_vblankv)() {
     part_scope p(GAME);
     REAL(_Z19glue_service_vblankv)();
 }
-void REAL(_Z22glue_end_of_wall_framev)();
+WEAK void REAL(_Z22glue_end_of_wall_framev)();
 void WRAP(_Z22glue_end_of_wall_framev)() {
     part_scope p(GAME);
     REAL(_Z22glue_end_of_wall_framev)();
 }
-void REAL(_Z21glue_reset_frame_syncv)();
+WEAK void REAL(_Z21glue_reset_frame_syncv)();
 void WRAP(_Z21glue_reset_frame_syncv)() {
     part_scope p(GAME);
     REAL(_Z21glue_reset_frame_syncv)();
 }
 
-void REAL(_Z13video_presentv)();
+WEAK void REAL(_Z13video_presentv)();
 void WRAP(_Z13video_presentv)() {
     part_scope p(PRESENT);
     REAL(_Z13video_presentv)();
 }
-void REAL(_Z21video_present_limitedv)();
+WEAK void REAL(_Z21video_present_limitedv)();
 void WRAP(_Z21video_present_limitedv)() {
     part_scope p(PRESENT);
     REAL(_Z21video_present_limitedv)();
