@@ -152,7 +152,7 @@ loc_01B666:
     sub_w(read16(CAMERA_X_COARSE), D0);             charge(12);  // SUB.W ($F7DA).w,D0
     cmp_w(0x0280, D0);                              charge(8);   // CMPI.W #$280,D0
     charge(10); if (cc_hi()) goto loc_01B680;                    // BHI.W loc_01B680
-    JSR_ADDR(0x01B67C, 0x01040C, 20);                            // JSR ($01040C).l
+    JSR(0x01B67C, func_01040C, 20);                              // JSR ($01040C).l
     charge(10); JMP(0x01ABC6);                                   // BRA.W $01ABC6
 loc_01B680:
     move_w(read16(A0 + OBJ_RESPAWN_ENTRY), D0);     charge(12);  // MOVE.W $48(A0),D0
