@@ -22,10 +22,7 @@ protected:
         flat_shape(FULL_24, 0x24, 16, 16);
         fixture_reset();
         begin_ram();
-        fg_fill(0x100, 0x120, 0x1FF, 0x13F, SOLID_ALL | FULL);   // floor, free above 0x120
-        fg_fill(0x200, 0x0C0, 0x2FF, 0x0CF, SOLID_ALL | FULL);   // ceiling, free from 0x0D0
-        fg_fill(0x300, 0x080, 0x30F, 0x17F, SOLID_ALL | FULL);   // left wall, free from 0x310
-        fg_fill(0x4F0, 0x080, 0x4FF, 0x17F, SOLID_ALL | FULL);   // right wall, free below 0x4F0
+        four_sites();
         fixture_ram_write8(SLOT + OBJ_Y_RADIUS, 19);
         fixture_ram_write8(SLOT + OBJ_X_RADIUS, 9);
     }

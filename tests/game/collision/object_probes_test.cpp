@@ -29,10 +29,7 @@ protected:
         flat_shape(FULL_24, 0x24, 16, 16);
         fixture_reset();
         begin_ram();
-        fg_fill(0x100, 0x120, 0x1FF, 0x13F, SOLID_ALL | FULL);           // floor, free above 0x120
-        fg_fill(0x200, 0x0C0, 0x2FF, 0x0CF, SOLID_ALL | FULL);           // ceiling, free from 0x0D0
-        fg_fill(0x300, 0x080, 0x30F, 0x17F, SOLID_ALL | FULL);           // left wall, free from 0x310
-        fg_fill(0x4F0, 0x080, 0x4FF, 0x17F, SOLID_ALL | FULL);           // right wall, free below 0x4F0
+        four_sites();
         fg_fill(0x600, 0x120, 0x6FF, 0x13F, SOLID_ALL | LAYER_1_ONLY);   // floor of the first layer only
         fg_fill(0x100, 0x080, 0x10F, 0x08F, SOLID_ALL | FULL);           // a wall block for the offset probes
         for (uint32_t slot : {SLOT, OTHER}) {

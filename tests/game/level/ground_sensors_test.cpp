@@ -40,10 +40,7 @@ protected:
         index(1, LAYER_1_ONLY, 0);
         fixture_reset();
         begin_ram();
-        floor(SOLID_ALL | FULL);
-        fg_fill(0x200, 0x0C0, 0x2FF, 0x0CF, SOLID_ALL | FULL);   // ceiling, free from 0x0D0 down
-        fg_fill(0x300, 0x080, 0x30F, 0x17F, SOLID_ALL | FULL);   // left wall, free from 0x310 on
-        fg_fill(0x4F0, 0x080, 0x50F, 0x17F, SOLID_ALL | FULL);   // right wall, free up to 0x4EF
+        four_sites();
         fixture_ram_write8(SLOT + OBJ_Y_RADIUS, Y_RADIUS);
         fixture_ram_write8(SLOT + OBJ_X_RADIUS, X_RADIUS);
         fixture_ram_write8(SLOT + OBJ_TOP_SOLID_BIT, 0x0C);

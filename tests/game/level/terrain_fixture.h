@@ -93,4 +93,15 @@ inline void fg_fill(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint16_t
         for (uint32_t x = x0 & ~15u; x <= x1; x += 16) fg(x, y, word);
 }
 
+// The four sites of the probe tests, of full blocks solid for every bit: a floor two rows
+// deep (free above y 0x120, x 0x100-0x1FF), a ceiling (free from y 0x0D0, x 0x200-0x2FF), a
+// left wall (free from x 0x310, y 0x080-0x17F) and a right wall two blocks thick (free
+// below x 0x4F0, y 0x080-0x17F).
+inline void four_sites() {
+    fg_fill(0x100, 0x120, 0x1FF, 0x13F, SOLID_ALL | FULL);
+    fg_fill(0x200, 0x0C0, 0x2FF, 0x0CF, SOLID_ALL | FULL);
+    fg_fill(0x300, 0x080, 0x30F, 0x17F, SOLID_ALL | FULL);
+    fg_fill(0x4F0, 0x080, 0x50F, 0x17F, SOLID_ALL | FULL);
+}
+
 }  // namespace terrain
