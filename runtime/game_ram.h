@@ -92,4 +92,5 @@ constexpr uint32_t OBJ_TOP_SOLID_BIT = 0x46;           // byte, the characters
 constexpr uint32_t OBJ_SIDE_SOLID_BIT = 0x47;          // byte, the characters
 constexpr uint32_t OBJ_SURFACE_LOCK = 0x3C;            // byte, the characters: nonzero, the ground sensors always pull onto the surface
 constexpr uint32_t OBJ_RIGHT_WALL_LOCK = 0x41;         // byte, the characters: frames the right-wall step holds the angle at 0xC0
+constexpr uint32_t OBJ_MOVE_LOCK = 0x32;               // word, the characters: frames of locked ground control
 constexpr uint32_t OBJ_RESPAWN_ENTRY = 0x48;           // word
