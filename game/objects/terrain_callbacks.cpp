@@ -17,7 +17,7 @@ static uint32_t land_on_floor(uint32_t entry) {
 loc_084898:
     tst_w(read16(A0 + OBJ_YVEL));                   charge(12);  // TST.W $1A(A0)
     charge(8); if (N()) goto loc_0848AA;                         // BMI.S loc_0848AA
-    JSR_ADDR(0x0848A4, 0x00F938, 20);                            // JSR ($00F938).l
+    JSR(0x0848A4, func_00F938, 20);                              // JSR ($00F938).l
     tst_w(D1);                                      charge(4);   // TST.W D1
     charge(12); if (cc_le()) goto loc_0848AC;                    // BLE.W loc_0848AC
 loc_0848AA:
@@ -44,7 +44,7 @@ loc_0848B6:
     asl_l(8, D3);                                   charge(24);  // ASL.L #8,D3
     add_l(read32(A0 + OBJ_X), D3);                  charge(18);  // ADD.L $10(A0),D3
     swap_words(D3);                                 charge(4);   // SWAP D3
-    JSR_ADDR(0x0848CA, 0x00F93C, 20);                            // JSR ($00F93C).l
+    JSR(0x0848CA, func_00F93C, 20);                              // JSR ($00F93C).l
     cmp_w(0xFFFF, D1);                              charge(8);   // CMPI.W #-1,D1
     charge(8); if (cc_lt()) goto loc_0848DE;                     // BLT.S loc_0848DE
     cmp_w(12, D1);                                  charge(8);   // CMPI.W #12,D1
@@ -68,7 +68,7 @@ static uint32_t wall_right(uint32_t entry) {
     case 0x0848F4: goto loc_0848F4;
     }
 loc_0848E8:
-    JSR_ADDR(0x0848EE, 0x00FAC4, 20);                            // JSR ($00FAC4).l
+    JSR(0x0848EE, func_00FAC4, 20);                              // JSR ($00FAC4).l
     tst_w(D1);                                      charge(4);   // TST.W D1
     charge(8); if (N()) goto loc_0848F4;                         // BMI.S loc_0848F4
     RTS();                                                       // RTS
@@ -87,7 +87,7 @@ static uint32_t wall_left(uint32_t entry) {
     case 0x08490A: goto loc_08490A;
     }
 loc_0848FE:
-    JSR_ADDR(0x084904, 0x00FE3C, 20);                            // JSR ($00FE3C).l
+    JSR(0x084904, func_00FE3C, 20);                              // JSR ($00FE3C).l
     tst_w(D1);                                      charge(4);   // TST.W D1
     charge(8); if (N()) goto loc_08490A;                         // BMI.S loc_08490A
     RTS();                                                       // RTS
