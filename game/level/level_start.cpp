@@ -260,7 +260,7 @@ loc_0061BE:
 loc_0061DA:
     // The palette, the act's water, the water palette's lines 1 to 3 black.
     JSR(0x0061DE, func_003DDA, 18);                              // JSR ($3DDA).w
-    JSR_ADDR(0x0061E2, 0x007892, 18);                            // JSR ($7892).w
+    JSR(0x0061E2, func_007892, 18);                              // JSR ($7892).w
     movea_w(PALETTE_WATER + 0x20, A1);              charge(8);   // LEA ($F0A0).w,A1
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
     move_w(0x17, D1);                               charge(8);   // MOVE.W #$17,D1
@@ -365,7 +365,7 @@ loc_006310:
     move_to_sr(0x2300);                             charge(16);  // MOVE #$2300,SR
     JSR(0x006342, func_028C80, 20);                              // JSR ($028C80).l
     JSR(0x006346, func_0076A6, 18);                              // JSR ($76A6).w
-    JSR_ADDR(0x00634A, 0x006C34, 18);                            // JSR ($6C34).w
+    JSR(0x00634A, func_006C34, 18);                              // JSR ($6C34).w
     // Pad 2 kept for the split screen's step rate; every pad cleared and locked until
     // the level starts; no HUD sprites yet.
     move_w_m(read16(JOY2_HELD), SPLIT_STEP_ACCUMULATOR);  charge(20);  // MOVE.W ($F606).w,($FF7C).w
@@ -457,7 +457,7 @@ loc_006468:
     JSR(0x00648C, func_01AD20, 20);                              // JSR ($01AD20).l
     JSR(0x006492, func_027758, 20);                              // JSR ($027758).l
     move_w_m(1800, SCREEN_TIMER);                   charge(16);  // MOVE.W #1800,($F614).w
-    JSR_ADDR(0x00649E, 0x00796C, 20);                            // JSR ($00796C).l
+    JSR(0x00649E, func_00796C, 20);                              // JSR ($00796C).l
     movea_w(PALETTE_WATER + 0x20, A1);              charge(8);   // LEA ($F0A0).w,A1
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
     move_w(0x17, D1);                               charge(8);   // MOVE.W #$17,D1

@@ -141,3 +141,14 @@ constexpr uint32_t START_POSITION_TABLE = 0x1E3C18;    // ROM: {x, y} per zone a
 constexpr uint32_t START_POSITION_TABLE_MODE3 = 0x1E3CD8;  // ROM: the same for player mode 3
 constexpr uint32_t BOUNDS_EVENT_TABLE = 0x01C3F6;      // ROM: word offsets of the acts' event routines
 constexpr uint32_t BOTTOM_BOUND_X_LIST = 0x01C60A;     // ROM: {bottom limit, camera x up to} of zone 0 act 0
+
+// ---- Water, water events, currents and slides ------------------------------------------------
+constexpr uint32_t WATER_LEVEL = 0xFFF646;             // word: the surface's level y this frame
+constexpr uint32_t WATER_LEVEL_MEAN = 0xFFF648;        // word: the height that moves toward the target
+constexpr uint32_t WATER_SPEED = 0xFFF64C;             // byte: pixels a frame toward the target
+constexpr uint32_t WATER_ROUTINE = 0xFFF64D;           // byte
+constexpr uint32_t WATER_DRAINED = 0xFFF7C2;           // byte: nonzero once an object has drained the water
+constexpr uint32_t LEVEL_OBJECT_FLAG_D = 0xFFF7C7;     // byte: bit n, a level object holds the character of slot n
+constexpr uint32_t WATER_CURRENT_FLAGS = 0xFFF7C8;     // 2 bytes, one per character: 1 while a current carries it (also edit_mode_flag, p1_in_velocity_box)
+constexpr uint32_t BOSS_FLAG_A = 0xFFFAA2;             // byte
+constexpr uint32_t SAVED_STATE_A = 0xFFFE42;           // byte: water_palette_first of the restart point
