@@ -1,8 +1,9 @@
 // Fixture of the sprite-table tests: a synthetic ROM with recognisable mirroring tables and
 // mappings written by the test, objects and display lists placed straight into RAM, sprite
 // table entries read back, and stand-ins for the routines the builders call that belong to
-// other parts of the game (the HUD_ROUTINE, the rings, the act's item sprites): each stand-in
-// records its call and appends one recognisable entry at A6, as the real ones append theirs.
+// other parts of the game (the HUD_ROUTINE and the rings): each stand-in records its call and
+// appends one recognisable entry at A6, as the real ones append theirs. The act's item sprites
+// are drawn by their own routine from one item the test places.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -69,7 +70,6 @@ inline uint32_t stub_append(uint32_t routine) {
 }
 inline uint32_t stub_hud(uint32_t) { return stub_append(HUD_ROUTINE); }
 inline uint32_t stub_rings(uint32_t) { return stub_append(RINGS_ROUTINE); }
-inline uint32_t stub_items(uint32_t) { return stub_append(ITEMS_ROUTINE); }
 inline uint32_t stub_split_hud(uint32_t) { return stub_append(SPLIT_HUD_ROUTINE); }
 inline uint32_t stub_split_hud_bottom(uint32_t) {
     stub_calls().push_back(SPLIT_HUD_BOTTOM_ROUTINE);
@@ -83,7 +83,6 @@ inline void install_stubs() {
     if (table.empty()) {
         const dispatch_entry stubs[] = {{HUD_ROUTINE, stub_hud},
                                         {RINGS_ROUTINE, stub_rings},
-                                        {ITEMS_ROUTINE, stub_items},
                                         {SPLIT_HUD_ROUTINE, stub_split_hud},
                                         {SPLIT_HUD_BOTTOM_ROUTINE, stub_split_hud_bottom}};
         const dispatch_entry* program = game_dispatch_table();
@@ -98,6 +97,25 @@ inline void install_stubs() {
         table.push_back({0, nullptr});
     }
     recomp_set_dispatch_table(table.data(), (uint32_t)table.size() - 1);
+}
+
+// One act item of type 0, x and y 0x20 into the camera's view, drawn as one entry with the
+// pattern word stub_pattern(ITEMS_ROUTINE): its frame in the item sprite table (every image
+// has it), its list in RAM.
+constexpr uint32_t ITEM_SPRITE_FRAMES = 0x01CBBE;
+constexpr uint32_t ONE_ITEM_LIST = 0xFF0000;
+inline void poke_item_frame() {
+    fixture_rom_poke16(ITEM_SPRITE_FRAMES, 0xFFF8);  // y offset
+    fixture_rom_poke8(ITEM_SPRITE_FRAMES + 3, 0x05);  // size
+    fixture_rom_poke16(ITEM_SPRITE_FRAMES + 4, stub_pattern(ITEMS_ROUTINE));
+    fixture_rom_poke16(ITEM_SPRITE_FRAMES + 6, 0xFFF8);  // x offset
+}
+inline void put_one_item(uint16_t cam_x, uint16_t cam_y) {
+    fixture_ram_write16(ONE_ITEM_LIST, 0);
+    fixture_ram_write16(ONE_ITEM_LIST + 2, (uint16_t)(cam_x + 0x20));
+    fixture_ram_write16(ONE_ITEM_LIST + 4, (uint16_t)(cam_y + 0x20));
+    fixture_ram_write32(0xFFFE66, ONE_ITEM_LIST);      // first item of the window
+    fixture_ram_write32(0xFFFE6A, ONE_ITEM_LIST + 6);  // first past it
 }
 
 // Mappings are laid out from MAPPINGS_AREA by the test, one table after the other.
@@ -148,6 +166,7 @@ inline void begin_rom() {
         fixture_rom_poke8(CLIP_FLIP_WIDTH + s, (uint8_t)(CLIP_FLIP_WIDTH_BASE + s));
         fixture_rom_poke8(CLIP_FLIP_HEIGHT + s, (uint8_t)(CLIP_FLIP_HEIGHT_BASE + s));
     }
+    poke_item_frame();
     next_mappings() = MAPPINGS_AREA;
 }
 
