@@ -29,6 +29,12 @@ static void* take_stack(size_t size) {
 
 static void give_back_stack(void* stack, size_t size) {
     if (!stack) return;
+#if FIBER_UNDER_SANITIZER
+    // The sanitizer keeps the frames of a fiber destroyed while suspended poisoned on its
+    // stack: a stack is not reused there, so the next fiber starts on clean memory.
+    free(stack);
+    return;
+#endif
     if (s_spare_stack) free(s_spare_stack);
     s_spare_stack = stack;
     s_spare_size = size;

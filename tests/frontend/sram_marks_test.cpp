@@ -41,6 +41,8 @@ std::vector<frame_record> run(const std::vector<write>& schedule, bool marked, c
     static uint8_t ram[4096];
     memset(ram, 0, sizeof ram);
     remove(path.c_str());
+    // A path held on the heap is released before the record is cleared.
+    if constexpr (!std::is_array_v<decltype(g_sram.path)>) free(g_sram.path);
     g_sram = {};
     g_sram.enabled = 1;
     set_path(g_sram.path, path);
@@ -102,6 +104,7 @@ TEST(SaveRamMarks, TheProgramListensToTheCore)
     const VoskODEmu_Hooks saved = g_voskodemu_hooks;
     frontend_install_hooks();
     EXPECT_EQ(g_voskodemu_hooks.external_ram_written, sram_mark_written);
+    if constexpr (!std::is_array_v<decltype(g_sram.path)>) free(g_sram.path);
     g_sram = {};
     g_voskodemu_hooks.external_ram_written();
     EXPECT_EQ(g_sram.written, 1);
