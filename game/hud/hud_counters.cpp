@@ -2,7 +2,7 @@
 // that runs once per level vertical blank and draws only what game code flagged (score,
 // rings, the level clock with its time-over ending, lives), the edit mode's variant of that
 // update, the first drawing of the HUD line, and killing a player. The digits and the text
-// are drawn by the HUD writers (0x00DE88 to 0x00E17E), called by address.
+// are drawn by the HUD writers.
 #include "game/hud/ram.h"
 #include "game/system/ram.h"
 #include "runtime/game_ram.h"
@@ -64,19 +64,19 @@ loc_00DD06:
     clr_b_m(HUD_SCORE_UPDATE);                      charge(16);  // CLR.B ($FE1F).w
     move_l(0x5C800003, D0);                         charge(12);  // MOVE.L #$5C800003,D0
     move_l(read32(SCORE), D1);                      charge(16);  // MOVE.L ($FE26).w,D1
-    JSR_ADDR(0x00DD36, 0x00DF8A, 20);                            // JSR ($00DF8A).l
+    JSR(0x00DD36, func_00DF8A, 20);                              // JSR ($00DF8A).l
     // Rings: bit 7 blanks the three cells before the digits.
 loc_00DD36:
     tst_b(read8(HUD_RINGS_UPDATE));                 charge(12);  // TST.B ($FE1D).w
     charge(8); if (Z()) goto loc_00DD56;                         // BEQ.S loc_00DD56
     charge(10); if (!N()) goto loc_00DD42;                       // BPL.S loc_00DD42
-    JSR_ADDR(0x00DD42, 0x00DE88, 18);                            // BSR.W $00DE88
+    JSR(0x00DD42, func_00DE88, 18);                              // BSR.W $00DE88
 loc_00DD42:
     clr_b_m(HUD_RINGS_UPDATE);                      charge(16);  // CLR.B ($FE1D).w
     move_l(0x5F400003, D0);                         charge(12);  // MOVE.L #$5F400003,D0
     moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
     move_w(read16(RINGS), D1);                      charge(12);  // MOVE.W ($FE20).w,D1
-    JSR_ADDR(0x00DD56, 0x00DF80, 18);                            // BSR.W $00DF80
+    JSR(0x00DD56, func_00DF80, 18);                              // BSR.W $00DF80
     // Timer: a negative flag draws the time now and lets the clock run from the next blank.
 loc_00DD56:
     tst_b(read8(HUD_TIMER_RUNNING));                charge(12);  // TST.B ($FE1E).w
@@ -109,17 +109,17 @@ loc_00DD9E:
     move_l(0x5E400003, D0);                         charge(12);  // MOVE.L #$5E400003,D0
     moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
     move_b(read8(LEVEL_TIME_MINUTES), D1);          charge(12);  // MOVE.B ($FE23).w,D1
-    JSR_ADDR(0x00DDAE, 0x00E058, 18);                            // BSR.W $00E058
+    JSR(0x00DDAE, func_00E058, 18);                              // BSR.W $00E058
     move_l(0x5EC00003, D0);                         charge(12);  // MOVE.L #$5EC00003,D0
     moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
     move_b(read8(LEVEL_TIME_SECONDS), D1);          charge(12);  // MOVE.B ($FE24).w,D1
-    JSR_ADDR(0x00DDBE, 0x00E062, 18);                            // BSR.W $00E062
+    JSR(0x00DDBE, func_00E062, 18);                              // BSR.W $00E062
     // Lives, when flagged.
 loc_00DDBE:
     tst_b(read8(HUD_LIVES_UPDATE));                 charge(12);  // TST.B ($FE1C).w
     charge(8); if (Z()) goto loc_00DDCC;                         // BEQ.S loc_00DDCC
     clr_b_m(HUD_LIVES_UPDATE);                      charge(16);  // CLR.B ($FE1C).w
-    JSR_ADDR(0x00DDCC, 0x00E11E, 18);                            // BSR.W $00E11E
+    JSR(0x00DDCC, func_00E11E, 18);                              // BSR.W $00E11E
 loc_00DDCC:
     RTS();                                                       // RTS
     // Time over: the clock stops; player 1 dies unless already dying or in the bonus zone.
@@ -137,31 +137,31 @@ loc_00DDEC:
     RTS();                                                       // RTS
     // Edit-mode update: the position display in place of the score, the rings as usual.
 loc_00DDF4:
-    JSR_ADDR(0x00DDF8, 0x00DEFC, 18);                            // BSR.W $00DEFC
+    JSR(0x00DDF8, func_00DEFC, 18);                              // BSR.W $00DEFC
     tst_b(read8(HUD_RINGS_UPDATE));                 charge(12);  // TST.B ($FE1D).w
     charge(8); if (Z()) goto loc_00DE18;                         // BEQ.S loc_00DE18
     charge(10); if (!N()) goto loc_00DE04;                       // BPL.S loc_00DE04
-    JSR_ADDR(0x00DE04, 0x00DE88, 18);                            // BSR.W $00DE88
+    JSR(0x00DE04, func_00DE88, 18);                              // BSR.W $00DE88
 loc_00DE04:
     clr_b_m(HUD_RINGS_UPDATE);                      charge(16);  // CLR.B ($FE1D).w
     move_l(0x5F400003, D0);                         charge(12);  // MOVE.L #$5F400003,D0
     moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
     move_w(read16(RINGS), D1);                      charge(12);  // MOVE.W ($FE20).w,D1
-    JSR_ADDR(0x00DE18, 0x00DF80, 18);                            // BSR.W $00DF80
+    JSR(0x00DE18, func_00DF80, 18);                              // BSR.W $00DF80
     // The time cells show the lag count and the sprites left, every update.
 loc_00DE18:
     move_l(0x5E400003, D0);                         charge(12);  // MOVE.L #$5E400003,D0
     moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
     move_w(read16(LAG_FRAME_COUNT), D1);            charge(12);  // MOVE.W ($F628).w,D1
-    JSR_ADDR(0x00DE28, 0x00E058, 18);                            // BSR.W $00E058
+    JSR(0x00DE28, func_00E058, 18);                              // BSR.W $00E058
     move_l(0x5EC00003, D0);                         charge(12);  // MOVE.L #$5EC00003,D0
     moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
     move_b(read8(SPRITES_USED), D1);                charge(12);  // MOVE.B ($F62C).w,D1
-    JSR_ADDR(0x00DE38, 0x00E062, 18);                            // BSR.W $00E062
+    JSR(0x00DE38, func_00E062, 18);                              // BSR.W $00E062
     tst_b(read8(HUD_LIVES_UPDATE));                 charge(12);  // TST.B ($FE1C).w
     charge(8); if (Z()) goto loc_00DE46;                         // BEQ.S loc_00DE46
     clr_b_m(HUD_LIVES_UPDATE);                      charge(16);  // CLR.B ($FE1C).w
-    JSR_ADDR(0x00DE46, 0x00E11E, 18);                            // BSR.W $00E11E
+    JSR(0x00DE46, func_00E11E, 18);                              // BSR.W $00E11E
     // Edit mode's clock: counts whenever the game is not paused, with no time over (the
     // compare is made and not used) and no drawing; minutes are held at 9.
 loc_00DE46:
@@ -210,7 +210,7 @@ uint32_t func_00DE7E(uint32_t) { return counters_update(0x00DE7E); }
 // HUD line from its text at 0x00DEEC, through the text writer that follows.
 uint32_t func_00DE9C(uint32_t) {
     movea_l(VDP_DATA, A6);                          charge(12);  // LEA ($C00000).l,A6
-    JSR_ADDR(0x00DEA6, 0x00E11E, 18);                            // BSR.W $00E11E
+    JSR(0x00DEA6, func_00E11E, 18);                              // BSR.W $00E11E
     tst_w(read16(SPLIT_SCREEN));                    charge(12);  // TST.W ($FFE8).w
     charge(10); if (!Z()) JMP(0x00DEEA);                         // BNE.S $00DEEA
     move_l_m(0x5C400003, VDP_CTRL);                 charge(28);  // MOVE.L #$5C400003,($C00004).l

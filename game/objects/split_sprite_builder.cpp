@@ -67,7 +67,7 @@ loc_01B1F4:
 loc_01B210:
     tst_b(read8(HUD_RINGS_SPRITES_ON));             charge(12);  // TST.B ($F711).w
     charge(8); if (Z()) goto loc_01B21C;                         // BEQ.S loc_01B21C
-    JSR_ADDR(0x01B21C, 0x00DB3C, 20);                            // JSR ($00DB3C).l
+    JSR(0x01B21C, func_00DB3C, 20);                              // JSR ($00DB3C).l
 loc_01B21C:
     move_b_m(read8(A5 + 1), A5);                    charge(16);  // MOVE.B 1(A5),(A5)
     charge(12); if (Z()) goto loc_01B2C8;                        // BEQ.W loc_01B2C8
@@ -156,7 +156,7 @@ loc_01B2F6:
 loc_01B312:
     tst_b(read8(HUD_RINGS_SPRITES_ON));             charge(12);  // TST.B ($F711).w
     charge(8); if (Z()) goto loc_01B31E;                         // BEQ.S loc_01B31E
-    JSR_ADDR(0x01B31E, 0x00DBB4, 20);                            // JSR ($00DBB4).l
+    JSR(0x01B31E, func_00DBB4, 20);                              // JSR ($00DBB4).l
 loc_01B31E:
     tst_b(read8(A5 + 1));                           charge(12);  // TST.B 1(A5)
     charge(12); if (Z()) goto loc_01B3CA;                        // BEQ.W loc_01B3CA

@@ -58,7 +58,7 @@ loc_01AD20:
     movea_w(SPRITE_TABLE, A6);                      charge(8);   // LEA ($F800).w,A6
     tst_b(read8(HUD_RINGS_SPRITES_ON));             charge(12);  // TST.B ($F711).w
     charge(8); if (Z()) goto loc_01AD4A;                         // BEQ.S loc_01AD4A
-    JSR_ADDR(0x01AD44, 0x00DB44, 20);                            // JSR ($00DB44).l
+    JSR(0x01AD44, func_00DB44, 20);                              // JSR ($00DB44).l
     JSR_ADDR(0x01AD4A, 0x00EB86, 20);                            // JSR ($00EB86).l
 loc_01AD4A:
     tst_w(read16(A5));                              charge(8);   // TST.W (A5)

@@ -2,19 +2,20 @@
 // choice of what to draw, the level clock with its time-over ending, the edit mode's and
 // the split screen's variants, the first drawing of the HUD line and killing a player.
 //
-// The digit and text writers and the death routine belong to other code; while they are
-// not in the build, a call of one shows as a dispatch miss at its address, its arguments
-// left in the registers. The tests read the order of the calls from the runtime's list of
-// distinct missed addresses.
+// What the update draws is read back from the HUD's cells in video memory (see
+// hud_fixture.h for how a cell reads). The death routine belongs to other code; while it is
+// not in the build, a call of it shows as a dispatch miss at its address, its arguments
+// left in the registers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/hud/ram.h"
-#include "tests/game/system/vblank_test_util.h"
+#include "tests/game/hud/hud_fixture.h"
 
-using namespace vbt;
+using namespace hud_fixture;
 
 namespace {
 
@@ -23,26 +24,20 @@ constexpr uint32_t UPDATE = 0x00DD06;
 constexpr uint32_t FIRST_DRAWING = 0x00DE9C;
 constexpr uint32_t KILL_PLAYER = 0x010366;
 
-constexpr uint32_t DRAW_RINGS = 0x00DF80;
-constexpr uint32_t DRAW_SCORE = 0x00DF8A;
-constexpr uint32_t BLANK_RINGS = 0x00DE88;
-constexpr uint32_t HEX_DISPLAY = 0x00DEFC;
-constexpr uint32_t TEXT_WRITER = 0x00DEBE;
-constexpr uint32_t ONE_DIGIT = 0x00E058;
-constexpr uint32_t TWO_DIGITS = 0x00E062;
-constexpr uint32_t DRAW_LIVES = 0x00E11E;
 constexpr uint32_t DEATH = 0x01036E;
 constexpr uint32_t DEATH_END = 0x0103B6;
 
 using Calls = std::vector<uint32_t>;
 
+// Score 1234, rings 56, 3 lives; the HUD's cells marked as untouched.
 void prepare() {
-    build_rom();
+    build_hud_rom();
     reset_machine();
     g_voskodemu.z80_reset_held = 0;
     fixture_ram_write32(SCORE, 1234);
     fixture_ram_write16(RINGS, 56);
     fixture_ram_write8(LIVES, 3);
+    mark_hud();
 }
 
 constexpr uint32_t time_of(uint32_t minutes, uint32_t seconds, uint32_t frames) {
@@ -52,7 +47,8 @@ constexpr uint32_t time_of(uint32_t minutes, uint32_t seconds, uint32_t frames) 
 // Calls the routine and returns the distinct routines it reached that are not in the build.
 Calls run(uint32_t routine) {
     g_miss_unique_count = 0;
-    fixture_call(routine);
+    fixture_call_result r = fixture_call(routine);
+    EXPECT_EQ(A7, r.a7_before);
     return Calls(g_miss_unique_addrs, g_miss_unique_addrs + g_miss_unique_count);
 }
 
@@ -117,18 +113,19 @@ TEST(HudUpdate, DrawsOnlyWhatIsFlagged) {
         const char* what;
         uint8_t score_flag, rings_flag, lives_flag, timer;
         uint16_t pause;
-        Calls calls;
+        const char* line;
+        const char* lives;
     };
     const Case cases[] = {
-        {"quiet frame", 0, 0, 0, 0, 0, {}},
-        {"score", 1, 0, 0, 0, 0, {DRAW_SCORE}},
-        {"rings", 0, 1, 0, 0, 0, {DRAW_RINGS}},
-        {"rings blanked first", 0, 0x80, 0, 0, 0, {BLANK_RINGS, DRAW_RINGS}},
-        {"lives", 0, 0, 5, 0, 0, {DRAW_LIVES}},
-        {"timer started now", 0, 0, 0, 0x80, 0, {ONE_DIGIT, TWO_DIGITS}},
-        {"all, in order", 1, 0xFF, 1, 0x80, 0, {DRAW_SCORE, BLANK_RINGS, DRAW_RINGS, ONE_DIGIT, TWO_DIGITS, DRAW_LIVES}},
-        {"paused still draws flagged counters", 1, 1, 1, 1, 1, {DRAW_SCORE, DRAW_RINGS, DRAW_LIVES}},
-        {"running clock within a second", 0, 0, 0, 1, 0, {}},
+        {"quiet frame", 0, 0, 0, 0, 0, "...............", ".."},
+        {"score", 1, 0, 0, 0, 0, "...1234........", ".."},
+        {"rings", 0, 1, 0, 0, 0, ".............56", ".."},
+        {"rings blanked first", 0, 0x80, 0, 0, 0, "............ 56", ".."},
+        {"lives", 0, 0, 5, 0, 0, "...............", " 3"},
+        {"timer started now", 0, 0, 0, 0x80, 0, "........1.02...", ".."},
+        {"all", 1, 0xFF, 1, 0x80, 0, "...1234.1.02 56", " 3"},
+        {"paused still draws flagged counters", 1, 1, 1, 1, 1, "...1234......56", " 3"},
+        {"running clock within a second", 0, 0, 0, 1, 0, "...............", ".."},
     };
     ScratchDir scratch;
     for (const Case& c : cases) {
@@ -140,48 +137,78 @@ TEST(HudUpdate, DrawsOnlyWhatIsFlagged) {
         fixture_ram_write8(HUD_TIMER_RUNNING, c.timer);
         fixture_ram_write16(PAUSE_FLAG, c.pause);
         uint32_t vdp_address = vdp().access_addr;
-        EXPECT_EQ(run(UPDATE), c.calls) << c.what;
+        EXPECT_EQ(run(UPDATE), Calls{}) << c.what;
+        EXPECT_EQ(hud_line(), c.line) << c.what;
+        EXPECT_EQ(lives_line(), c.lives) << c.what;
         EXPECT_EQ(fixture_ram_read8(HUD_SCORE_UPDATE), 0) << c.what;
         EXPECT_EQ(fixture_ram_read8(HUD_RINGS_UPDATE), 0) << c.what;
         EXPECT_EQ(fixture_ram_read8(HUD_LIVES_UPDATE), 0) << c.what;
         EXPECT_EQ(fixture_ram_read8(HUD_TIMER_RUNNING), c.timer ? 1 : 0) << c.what;
         EXPECT_EQ(A6, VDP_DATA) << c.what;
-        if (c.calls.empty()) {
+        if (std::string(c.line) == "..............." && std::string(c.lives) == "..") {
             EXPECT_EQ(vdp().access_addr, vdp_address) << c.what;
         }
     }
 }
 
-// The writers get the cell's VDP command in D0 and the number in D1.
-TEST(HudUpdate, WritersGetCommandAndValue) {
+// The counters reach the writers whole: a flagged score of 0 draws nothing, 1200 draws only
+// cells 3-6; rings past 999 and seconds out of range are drawn as the writers take them.
+TEST(HudUpdate, CountersAsDrawn) {
     struct Case {
         const char* what;
-        uint8_t score_flag, rings_flag, lives_flag, timer;
-        uint32_t command, value;
+        uint8_t score_flag, rings_flag, timer;
+        uint32_t score;
+        uint16_t rings;
+        uint32_t time;
+        const char* line;
     };
     const Case cases[] = {
-        {"score", 1, 0, 0, 0, 0x5C800003, 987654},
-        {"rings", 0, 1, 0, 0, 0x5F400003, 0xFEDC},
-        {"seconds", 0, 0, 0, 0x80, 0x5EC00003, 0x2B},
+        {"score 0 draws nothing", 1, 0, 0, 0, 56, time_of(7, 0x2B, 3), "..............."},
+        {"score 1200: cells 3-6", 1, 0, 0, 1200, 56, time_of(7, 0x2B, 3), "...1200........"},
+        {"score 987654", 1, 0, 0, 987654, 56, time_of(7, 0x2B, 3), ".987654........"},
+        {"rings 1030", 0, 1, 0, 0, 1030, time_of(7, 0x2B, 3), "............A30"},
+        {"seconds 43", 0, 0, 0x80, 0, 56, time_of(7, 0x2B, 3), "........7.43..."},
     };
     ScratchDir scratch;
     for (const Case& c : cases) {
         prepare();
-        fixture_ram_write32(SCORE, 987654);
-        fixture_ram_write16(RINGS, 0xFEDC);
-        fixture_ram_write32(LEVEL_TIME, time_of(7, 0x2B, 3));
+        fixture_ram_write32(SCORE, c.score);
+        fixture_ram_write16(RINGS, c.rings);
+        fixture_ram_write32(LEVEL_TIME, c.time);
         fixture_ram_write8(HUD_SCORE_UPDATE, c.score_flag);
         fixture_ram_write8(HUD_RINGS_UPDATE, c.rings_flag);
         fixture_ram_write8(HUD_TIMER_RUNNING, c.timer);
-        D1 = 0xFFFFFFFF;
-        fixture_call(UPDATE);
-        EXPECT_EQ(D0, c.command) << c.what;
-        EXPECT_EQ(D1, c.value) << c.what;
+        run(UPDATE);
+        EXPECT_EQ(hud_line(), c.line) << c.what;
+    }
+}
+
+// Over the HUD line as the first drawing leaves it: rings falling from 10 to 9 with a
+// positive flag rewrite only the units cell (the tens keep their 1); with bit 7 the ring
+// cells go back to the line's characters first.
+TEST(HudUpdate, RingsFallingBelowTen) {
+    struct Case {
+        uint8_t flag;
+        const char* line;
+    };
+    const Case cases[] = {{0x01, "A     0~0B00 19"}, {0x80, "A     0~0B00  9"}};
+    ScratchDir scratch;
+    for (const Case& c : cases) {
+        prepare();
+        fixture_call(FIRST_DRAWING);
+        ASSERT_EQ(hud_line(), LINE_AS_DRAWN);
+        fixture_ram_write16(RINGS, 10);
+        fixture_ram_write8(HUD_RINGS_UPDATE, 1);
+        run(UPDATE);
+        ASSERT_EQ(hud_line(), "A     0~0B00 10");
+        fixture_ram_write16(RINGS, 9);
+        fixture_ram_write8(HUD_RINGS_UPDATE, c.flag);
+        run(UPDATE);
+        EXPECT_EQ(hud_line(), c.line) << int(c.flag);
     }
 }
 
 TEST(HudClock, CountsDrawsAndRunsOut) {
-    enum Kill { NO, YES };
     struct Case {
         const char* what;
         uint32_t time;
@@ -190,22 +217,22 @@ TEST(HudClock, CountsDrawsAndRunsOut) {
         uint8_t zone, player_routine;
         uint32_t time_after;
         uint8_t timer_after, time_over;
+        const char* time_cells;
         Calls calls;
     };
     const Case cases[] = {
-        {"a frame", time_of(0, 0, 10), 1, 0, 1, 2, time_of(0, 0, 11), 1, 0, {}},
-        {"a second", time_of(0, 0, 59), 1, 0, 1, 2, time_of(0, 1, 0), 1, 0, {ONE_DIGIT, TWO_DIGITS}},
-        {"a minute", time_of(0, 59, 59), 1, 0, 1, 2, time_of(1, 0, 0), 1, 0, {ONE_DIGIT, TWO_DIGITS}},
-        {"the ninth minute", time_of(8, 59, 59), 1, 0, 1, 2, time_of(9, 0, 0), 1, 0, {ONE_DIGIT, TWO_DIGITS}},
-        {"stands", time_of(0, 0, 59), 0, 0, 1, 2, time_of(0, 0, 59), 0, 0, {}},
-        {"paused", time_of(0, 0, 59), 1, 1, 1, 2, time_of(0, 0, 59), 1, 0, {}},
-        {"started now: drawn, not counted", time_of(2, 3, 4), 0x80, 0, 1, 2, time_of(2, 3, 4), 1, 0,
-         {ONE_DIGIT, TWO_DIGITS}},
-        {"time over kills player 1", time_of(9, 59, 59), 1, 0, 1, 2, time_of(9, 59, 59), 0, 1, {DEATH}},
-        {"time over, player already dying", time_of(9, 59, 59), 1, 0, 1, 6, time_of(9, 59, 59), 0, 1, {}},
-        {"time over in the bonus zone", time_of(9, 59, 59), 1, 0, 0x15, 2, time_of(9, 59, 59), 0, 1, {}},
-        {"no time over while paused", time_of(9, 59, 59), 1, 1, 1, 2, time_of(9, 59, 59), 1, 0, {}},
-        {"no time over while the clock stands", time_of(9, 59, 59), 0, 0, 1, 2, time_of(9, 59, 59), 0, 0, {}},
+        {"a frame", time_of(0, 0, 10), 1, 0, 1, 2, time_of(0, 0, 11), 1, 0, "....", {}},
+        {"a second", time_of(0, 0, 59), 1, 0, 1, 2, time_of(0, 1, 0), 1, 0, "0.01", {}},
+        {"a minute", time_of(0, 59, 59), 1, 0, 1, 2, time_of(1, 0, 0), 1, 0, "1.00", {}},
+        {"the ninth minute", time_of(8, 59, 59), 1, 0, 1, 2, time_of(9, 0, 0), 1, 0, "9.00", {}},
+        {"stands", time_of(0, 0, 59), 0, 0, 1, 2, time_of(0, 0, 59), 0, 0, "....", {}},
+        {"paused", time_of(0, 0, 59), 1, 1, 1, 2, time_of(0, 0, 59), 1, 0, "....", {}},
+        {"started now: drawn, not counted", time_of(2, 3, 4), 0x80, 0, 1, 2, time_of(2, 3, 4), 1, 0, "2.03", {}},
+        {"time over kills player 1", time_of(9, 59, 59), 1, 0, 1, 2, time_of(9, 59, 59), 0, 1, "....", {DEATH}},
+        {"time over, player already dying", time_of(9, 59, 59), 1, 0, 1, 6, time_of(9, 59, 59), 0, 1, "....", {}},
+        {"time over in the bonus zone", time_of(9, 59, 59), 1, 0, 0x15, 2, time_of(9, 59, 59), 0, 1, "....", {}},
+        {"no time over while paused", time_of(9, 59, 59), 1, 1, 1, 2, time_of(9, 59, 59), 1, 0, "....", {}},
+        {"no time over while the clock stands", time_of(9, 59, 59), 0, 0, 1, 2, time_of(9, 59, 59), 0, 0, "....", {}},
     };
     ScratchDir scratch;
     for (const Case& c : cases) {
@@ -216,9 +243,9 @@ TEST(HudClock, CountsDrawsAndRunsOut) {
         fixture_ram_write8(ZONE_ACT, c.zone);
         fixture_ram_write8(PLAYER_1 + 5, c.player_routine);
         fixture_ram_write8(HUD_LIVES_UPDATE, 1);   // not looked at on time over
-        Calls calls = run(UPDATE);
-        if (!c.time_over) calls.erase(std::remove(calls.begin(), calls.end(), DRAW_LIVES), calls.end());
-        EXPECT_EQ(calls, c.calls) << c.what;
+        EXPECT_EQ(run(UPDATE), c.calls) << c.what;
+        EXPECT_EQ(hud_line().substr(8, 4), c.time_cells) << c.what;
+        EXPECT_EQ(lives_line(), c.time_over ? ".." : " 3") << c.what;
         EXPECT_EQ(fixture_ram_read32(LEVEL_TIME), c.time_after) << c.what;
         EXPECT_EQ(fixture_ram_read8(HUD_TIMER_RUNNING), c.timer_after) << c.what;
         EXPECT_EQ(fixture_ram_read8(LEVEL_FLAG_FE1A), c.time_over) << c.what;
@@ -238,11 +265,22 @@ TEST(HudClock, SixtyUpdatesMakeASecond) {
     fixture_ram_write32(LEVEL_TIME, time_of(0, 5, 0));
     fixture_ram_write8(HUD_TIMER_RUNNING, 1);
     uint32_t draws = 0;
-    for (int i = 0; i < 60; i++) draws += (uint32_t)run(UPDATE).size();
+    for (int i = 0; i < 60; i++) {
+        mark_hud();
+        run(UPDATE);
+        std::string line = hud_line();
+        if (line != "...............") {
+            draws++;
+            EXPECT_EQ(line, "........0.06...") << "update " << i;
+        }
+    }
     EXPECT_EQ(fixture_ram_read32(LEVEL_TIME), time_of(0, 6, 0));
-    EXPECT_EQ(draws, 2u);
+    EXPECT_EQ(draws, 1u);
 }
 
+// Edit mode: the position display in cells 0-7 in place of the score (neither drawn nor its
+// flag cleared), the rings as usual, the lag count and the sprites left in the time cells
+// every update, and a clock that counts while it stands and passes 9:59:59 to 9:00:00.
 TEST(HudUpdate, EditModeShowsLagAndSpritesAndKeepsCounting) {
     struct Case {
         const char* what;
@@ -269,31 +307,25 @@ TEST(HudUpdate, EditModeShowsLagAndSpritesAndKeepsCounting) {
         fixture_ram_write8(HUD_LIVES_UPDATE, 1);
         fixture_ram_write16(LAG_FRAME_COUNT, 12);
         fixture_ram_write8(SPRITES_USED, 0x4F);
-        Calls want = {HEX_DISPLAY, BLANK_RINGS, DRAW_RINGS, ONE_DIGIT, TWO_DIGITS, DRAW_LIVES};
-        EXPECT_EQ(run(UPDATE), want) << c.what;
+        EXPECT_EQ(run(UPDATE), Calls{}) << c.what;
+        // The lag count of 12 selects the font's entry 12.
+        EXPECT_EQ(hud_line(), "????????C.79 56") << c.what;
+        EXPECT_EQ(lives_line(), " 3") << c.what;
         EXPECT_EQ(fixture_ram_read32(LEVEL_TIME), c.time_after) << c.what;
-        EXPECT_EQ(fixture_ram_read8(HUD_SCORE_UPDATE), 1) << c.what;   // neither drawn nor cleared
+        EXPECT_EQ(fixture_ram_read8(HUD_SCORE_UPDATE), 1) << c.what;
         EXPECT_EQ(fixture_ram_read8(HUD_RINGS_UPDATE), 0) << c.what;
         EXPECT_EQ(fixture_ram_read8(HUD_LIVES_UPDATE), 0) << c.what;
         EXPECT_EQ(fixture_ram_read8(HUD_TIMER_RUNNING), c.timer) << c.what;
         EXPECT_EQ(fixture_ram_read8(LEVEL_FLAG_FE1A), 0) << c.what;
     }
-    // The time cells get the lag count and the sprites left.
-    prepare();
-    fixture_ram_write16(EDIT_MODE, 1);
-    fixture_ram_write16(LAG_FRAME_COUNT, 12);
-    fixture_ram_write8(SPRITES_USED, 0x4F);
-    fixture_call(UPDATE);
-    EXPECT_EQ(D0, 0x5EC00003u);
-    EXPECT_EQ(D1, 0x4Fu);
 }
 
 TEST(HudUpdate, SplitScreenDrawsOnlyTheEditDisplay) {
     struct Case {
         uint16_t edit_enable;
-        Calls calls;
+        const char* line;
     };
-    const Case cases[] = {{0, {}}, {1, {HEX_DISPLAY}}};
+    const Case cases[] = {{0, "..............."}, {1, "????????......."}};
     ScratchDir scratch;
     for (const Case& c : cases) {
         prepare();
@@ -303,7 +335,9 @@ TEST(HudUpdate, SplitScreenDrawsOnlyTheEditDisplay) {
         fixture_ram_write8(HUD_LIVES_UPDATE, 1);
         fixture_ram_write8(HUD_TIMER_RUNNING, 1);
         fixture_ram_write32(LEVEL_TIME, time_of(0, 0, 59));
-        EXPECT_EQ(run(UPDATE), c.calls) << c.edit_enable;
+        run(UPDATE);
+        EXPECT_EQ(hud_line(), c.line) << c.edit_enable;
+        EXPECT_EQ(lives_line(), "..") << c.edit_enable;
         EXPECT_EQ(fixture_ram_read8(HUD_SCORE_UPDATE), 1);
         EXPECT_EQ(fixture_ram_read8(HUD_LIVES_UPDATE), 1);
         EXPECT_EQ(fixture_ram_read32(LEVEL_TIME), time_of(0, 0, 59));
@@ -313,24 +347,17 @@ TEST(HudUpdate, SplitScreenDrawsOnlyTheEditDisplay) {
 TEST(HudFirstDrawing, LivesThenTheHudLine) {
     struct Case {
         uint16_t split;
-        Calls calls;
+        const char* line;
     };
-    const Case cases[] = {{0, {DRAW_LIVES, TEXT_WRITER}}, {1, {DRAW_LIVES}}};
+    const Case cases[] = {{0, LINE_AS_DRAWN}, {1, "..............."}};
     ScratchDir scratch;
     for (const Case& c : cases) {
         prepare();
         fixture_ram_write16(SPLIT_SCREEN, c.split);
-        A2 = 0;
-        D2 = 0;
-        EXPECT_EQ(run(FIRST_DRAWING), c.calls) << c.split;
+        run(FIRST_DRAWING);
         EXPECT_EQ(A6, VDP_DATA);
-        if (c.split == 0) {
-            EXPECT_EQ(vdp().access_addr, 0xDC40u);   // the HUD line's first cell
-            EXPECT_EQ(A2, 0x00DEECu);
-            EXPECT_EQ(D2 & 0xFFFF, 14u);
-        } else {
-            EXPECT_EQ(A2, 0u);
-        }
+        EXPECT_EQ(hud_line(), c.line) << c.split;
+        EXPECT_EQ(lives_line(), " 3") << c.split;
     }
 }
 

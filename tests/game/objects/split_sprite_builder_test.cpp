@@ -268,22 +268,27 @@ TEST(SplitSpriteBuilder, EachScreenHasItsOwnCount) {
     expect_lists_empty();
 }
 
-// The HUD on the top screen through its split-screen entry, the bottom screen's HUD call;
-// no rings, item sprites, mask pass or sprites_used in split screen.
+// The HUD on the top screen while the edit mode is enabled, none on the bottom screen; no
+// rings, item sprites, mask pass or sprites_used in split screen.
 TEST(SplitSpriteBuilder, HudOnlyAndNothingElse) {
-    begin_rom();
-    uint32_t m = add_mappings({{{0, 0, 0x07C0, 0}}});
-    start();
-    fixture_ram_write8(HUD_RINGS_SPRITES_ON, 1);
-    fixture_ram_write16(ZONE_ACT, 0x0900);
-    fixture_ram_write16(SPRITE_MASK_REQUEST, 1);
-    fixture_ram_write8(SPRITES_USED, 0x44);
-    put_object(20, {0x00, 0x100, 0x100, 8, 8, m, 0, 0});
-    put_list(0, {20});
-    build();
-    EXPECT_EQ(stub_calls(), (std::vector<uint32_t>{SPLIT_HUD_ROUTINE, SPLIT_HUD_BOTTOM_ROUTINE}));
-    expect_table(SPRITE_TABLE, 2, {{0x100, 0x100, stub_pattern(SPLIT_HUD_ROUTINE)}, {0x100, 0x100, 0x07C0}}, "top");
-    expect_table(SPRITE_TABLE_LOWER, 0, {{0x170, 0x100, 0x07C0}}, "bottom");
-    EXPECT_EQ(fixture_ram_read16(SPRITE_MASK_REQUEST), 1u);
-    EXPECT_EQ(fixture_ram_read8(SPRITES_USED), 0x44u);
+    for (uint16_t edit_enable : {0, 1}) {
+        begin_rom();
+        uint32_t m = add_mappings({{{0, 0, 0x07C0, 0}}});
+        start();
+        fixture_ram_write8(HUD_RINGS_SPRITES_ON, 1);
+        fixture_ram_write16(EDIT_MODE_ENABLE, edit_enable);
+        fixture_ram_write16(ZONE_ACT, 0x0900);
+        fixture_ram_write16(SPRITE_MASK_REQUEST, 1);
+        fixture_ram_write8(SPRITES_USED, 0x44);
+        put_object(20, {0x00, 0x100, 0x100, 8, 8, m, 0, 0});
+        put_list(0, {20});
+        build();
+        EXPECT_TRUE(stub_calls().empty());
+        std::vector<Drawn> top = {{0x100, 0x100, 0x07C0}};
+        if (edit_enable) top.insert(top.begin(), {0x100, 0x100, stub_pattern(HUD_ROUTINE)});
+        expect_table(SPRITE_TABLE, 2, top, edit_enable ? "top with the HUD" : "top");
+        expect_table(SPRITE_TABLE_LOWER, 0, {{0x170, 0x100, 0x07C0}}, "bottom");
+        EXPECT_EQ(fixture_ram_read16(SPRITE_MASK_REQUEST), 1u);
+        EXPECT_EQ(fixture_ram_read8(SPRITES_USED), 0x44u);
+    }
 }

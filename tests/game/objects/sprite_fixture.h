@@ -1,9 +1,10 @@
 // Fixture of the sprite-table tests: a synthetic ROM with recognisable mirroring tables and
 // mappings written by the test, objects and display lists placed straight into RAM, sprite
 // table entries read back, and stand-ins for the routines the builders call that belong to
-// other parts of the game (the HUD_ROUTINE and the rings): each stand-in records its call and
-// appends one recognisable entry at A6, as the real ones append theirs. The act's item sprites
-// are drawn by their own routine from one item the test places.
+// other parts of the game (the rings): each stand-in records its call and appends one
+// recognisable entry at A6, as the real ones append theirs. The act's item sprites are drawn
+// by their own routine from one item the test places; the HUD by its own routine from a frame
+// table whose every frame is one recognisable piece.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -31,7 +32,6 @@ constexpr uint8_t CLIP_FLIP_WIDTH_BASE = 0x50, CLIP_FLIP_HEIGHT_BASE = 0x70;
 
 // Routines of other parts that the builders call, and the pattern word their stand-ins write.
 constexpr uint32_t HUD_ROUTINE = 0x00DB44, RINGS_ROUTINE = 0x00EB86, ITEMS_ROUTINE = 0x01CB68;
-constexpr uint32_t SPLIT_HUD_ROUTINE = 0x00DB3C, SPLIT_HUD_BOTTOM_ROUTINE = 0x00DBB4;
 inline uint16_t stub_pattern(uint32_t routine) { return (uint16_t)(0xE000 | (routine & 0x0FFF)); }
 
 constexpr uint32_t MAPPINGS_AREA = 0x030000;           // the tests' mappings start here
@@ -68,23 +68,14 @@ inline uint32_t stub_append(uint32_t routine) {
     set_w(D7, D7 - 1);
     return 0;
 }
-inline uint32_t stub_hud(uint32_t) { return stub_append(HUD_ROUTINE); }
 inline uint32_t stub_rings(uint32_t) { return stub_append(RINGS_ROUTINE); }
-inline uint32_t stub_split_hud(uint32_t) { return stub_append(SPLIT_HUD_ROUTINE); }
-inline uint32_t stub_split_hud_bottom(uint32_t) {
-    stub_calls().push_back(SPLIT_HUD_BOTTOM_ROUTINE);
-    return 0;
-}
 
 // The program's dispatch table with the stand-ins in place of those routines (whether the
 // program has them yet or not).
 inline void install_stubs() {
     static std::vector<dispatch_entry> table;
     if (table.empty()) {
-        const dispatch_entry stubs[] = {{HUD_ROUTINE, stub_hud},
-                                        {RINGS_ROUTINE, stub_rings},
-                                        {SPLIT_HUD_ROUTINE, stub_split_hud},
-                                        {SPLIT_HUD_BOTTOM_ROUTINE, stub_split_hud_bottom}};
+        const dispatch_entry stubs[] = {{RINGS_ROUTINE, stub_rings}};
         const dispatch_entry* program = game_dispatch_table();
         for (uint32_t i = 0; i < game_dispatch_table_size(); i++) {
             bool replaced = std::any_of(std::begin(stubs), std::end(stubs),
@@ -116,6 +107,20 @@ inline void put_one_item(uint16_t cam_x, uint16_t cam_y) {
     fixture_ram_write16(ONE_ITEM_LIST + 4, (uint16_t)(cam_y + 0x20));
     fixture_ram_write32(0xFFFE66, ONE_ITEM_LIST);      // first item of the window
     fixture_ram_write32(0xFFFE6A, ONE_ITEM_LIST + 6);  // first past it
+}
+
+// The HUD's frame table: all six frames are one piece that the HUD at rest (offset 1) draws
+// at hardware x 0x100, y 0x100 with the pattern word stub_pattern(HUD_ROUTINE) (its art base
+// 0x86CA added).
+constexpr uint32_t HUD_FRAME_TABLE = 0x00DBB6;
+inline void poke_hud_frames() {
+    const uint32_t frame = HUD_FRAME_TABLE + 12;
+    for (uint32_t f = 0; f < 6; f++) fixture_rom_poke16(HUD_FRAME_TABLE + 2 * f, (uint16_t)(frame - HUD_FRAME_TABLE));
+    fixture_rom_poke16(frame, 1);
+    fixture_rom_poke8(frame + 2, 0xF8);  // y offset -8 from 0x108
+    fixture_rom_poke8(frame + 3, 0x05);  // size
+    fixture_rom_poke16(frame + 4, (uint16_t)(stub_pattern(HUD_ROUTINE) - 0x86CA));
+    fixture_rom_poke16(frame + 6, 0x0070);  // x offset from 0x90
 }
 
 // Mappings are laid out from MAPPINGS_AREA by the test, one table after the other.
@@ -167,6 +172,7 @@ inline void begin_rom() {
         fixture_rom_poke8(CLIP_FLIP_HEIGHT + s, (uint8_t)(CLIP_FLIP_HEIGHT_BASE + s));
     }
     poke_item_frame();
+    poke_hud_frames();
     next_mappings() = MAPPINGS_AREA;
 }
 
