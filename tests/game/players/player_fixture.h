@@ -19,6 +19,7 @@
 #include "runtime/dispatch.h"
 #include "runtime/translated.h"
 #include "tests/game/level/terrain_fixture.h"
+#include "tests/game/objects/framework_fixture.h"
 #include "tests/support/fixture.h"
 
 namespace player {
@@ -65,10 +66,13 @@ inline void mode_table(uint32_t walking, uint32_t air, uint32_t rolling, uint32_
     offset_table(MODE_TABLE, {walking, air, rolling, rolled_air});
 }
 
-// The image: the synthetic terrain, the state and mode tables leading to the game's
-// routines, and a competition speed row per character (0x0100 n + 0x10, 2 n + 1, 0x20 n + 3).
+// The image: the synthetic terrain, the sine and arctangent tables, the state and mode
+// tables leading to the game's routines, and a competition speed row per character
+// (0x0100 n + 0x10, 2 n + 1, 0x20 n + 3).
 inline void begin_image() {
     terrain::begin_image();
+    poke_sine_table();
+    poke_atan_table();
     offset_table(STATE_TABLE, {STATE_ROUTINES[0], STATE_ROUTINES[1], STATE_ROUTINES[2], STATE_ROUTINES[3],
                                STATE_ROUTINES[4], STATE_ROUTINES[5], STATE_ROUTINES[6]});
     mode_table(WALKING, AIRBORNE, ROLLING, ROLLED_AIRBORNE);
