@@ -10,19 +10,11 @@ namespace {
 
 using namespace player;
 
-// The death body that the kill routine runs on into, replaced by a recorder of the player
-// it was given (the kill routine itself is the game's: it does nothing in the edit mode).
-uint32_t s_killed = 0;
-uint32_t death_body(uint32_t) {
-    s_killed = A0;
-    return 0;
-}
-
 class LevelBounds : public ::testing::Test {
 protected:
     void SetUp() override {
         static std::vector<dispatch_entry> table;
-        install_overrides(table, {{0x01036E, death_body}});
+        install_overrides(table, {{DEATH_BODY, record_death}});
         begin();
         s_killed = 0;
         fixture_ram_write8(P1 + OBJ_STATUS, 0x02);   // in the air, off the terrain sites

@@ -15,17 +15,11 @@ constexpr uint32_t PUSH_OUT_AFTER_ORIGIN_PROBE = 0x01100E;
 constexpr uint32_t WALL_PROBE_LEFT = 0x00FD9A;
 constexpr uint32_t WALL_PROBE_RIGHT = 0x00FA7A;
 
-uint32_t s_killed = 0;
-uint32_t death_body(uint32_t) {
-    s_killed = A0;
-    return 0;
-}
-
 class MovementModes : public ::testing::Test {
 protected:
     void SetUp() override {
         static std::vector<dispatch_entry> table;
-        install_overrides(table, {{0x01036E, death_body}});
+        install_overrides(table, {{DEATH_BODY, record_death}});
         begin();
         s_killed = 0;
     }

@@ -160,4 +160,14 @@ inline void install_overrides(std::vector<dispatch_entry>& table, std::initializ
 // Back to the program's own table.
 inline void restore_program_table() { recomp_set_dispatch_table(game_dispatch_table(), game_dispatch_table_size()); }
 
+// The death body that the kill routine (0x010366) runs on into, as a test routine that
+// records the player it was given: install {DEATH_BODY, record_death} and read s_killed
+// (0 until a kill). The kill routine itself is the game's: nothing in the edit mode.
+constexpr uint32_t DEATH_BODY = 0x01036E;
+inline uint32_t s_killed = 0;
+inline uint32_t record_death(uint32_t) {
+    s_killed = A0;
+    return 0;
+}
+
 }  // namespace player
