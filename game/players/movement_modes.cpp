@@ -88,7 +88,7 @@ loc_010FB6:
     charge(8); if (Z()) goto loc_010FD6;                         // BEQ.S loc_010FD6
     sub_w_m(0x28, A0 + OBJ_YVEL);                   charge(20);  // SUBI.W #$28,$1A(A0)
 loc_010FD6:
-    JSR_ADDR(0x010FDA, 0x011E8C, 18);                            // BSR.W $011E8C
+    JSR(0x010FDA, func_011E8C, 18);                              // BSR.W $011E8C
     JSR_ADDR(0x010FDE, 0x011EEC, 18);                            // BSR.W $011EEC
     RTS();                                                       // RTS
 }
@@ -158,7 +158,7 @@ loc_011036:
     charge(8); if (Z()) goto loc_011056;                         // BEQ.S loc_011056
     sub_w_m(0x28, A0 + OBJ_YVEL);                   charge(20);  // SUBI.W #$28,$1A(A0)
 loc_011056:
-    JSR_ADDR(0x01105A, 0x011E8C, 18);                            // BSR.W $011E8C
+    JSR(0x01105A, func_011E8C, 18);                              // BSR.W $011E8C
     JSR_ADDR(0x01105E, 0x011EEC, 18);                            // BSR.W $011EEC
     RTS();                                                       // RTS
 }

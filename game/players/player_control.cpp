@@ -89,12 +89,12 @@ loc_010C62:
     // frame the animation chose is drawn upside down.
     btst_m(1, A0 + OBJ_OBJECT_CONTROL);             charge(16);  // BTST #1,$2E(A0)
     charge(10); if (!Z()) goto loc_010C7E;                       // BNE.S loc_010C7E
-    JSR_ADDR(0x010C6E, 0x012600, 18);                            // BSR.W $012600
+    JSR(0x010C6E, func_012600, 18);                              // BSR.W $012600
     tst_b(read8(REVERSE_GRAVITY));                  charge(12);  // TST.B ($F7C6).w
     charge(8); if (Z()) goto loc_010C7A;                         // BEQ.S loc_010C7A
     eor_b_m(2, A0 + OBJ_RENDER_FLAGS);              charge(20);  // EORI.B #2,4(A0)
 loc_010C7A:
-    JSR_ADDR(0x010C7E, 0x012CB4, 18);                            // BSR.W $012CB4
+    JSR(0x010C7E, func_012CB4, 18);                              // BSR.W $012CB4
 loc_010C7E:
     move_b(read8(A0 + OBJ_OBJECT_CONTROL), D0);     charge(12);  // MOVE.B $2E(A0),D0
     and_b(0xA0, D0);                                charge(8);   // ANDI.B #$A0,D0

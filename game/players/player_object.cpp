@@ -36,7 +36,7 @@ loc_010ABC:
     charge(8); if (C()) goto loc_010ACE;                         // BCS.S loc_010ACE
     move_b_m(0, A0 + OBJ_MAPPING_FRAME);            charge(16);  // MOVE.B #0,$22(A0)
 loc_010ACE:
-    JSR_ADDR(0x010AD2, 0x012CB4, 18);                            // BSR.W $012CB4
+    JSR(0x010AD2, func_012CB4, 18);                              // BSR.W $012CB4
     charge(12); JMP(0x01ABC6);                                   // JMP ($01ABC6).l
 loc_010AD8:
     charge(12); JMP(0x092A0E);                                   // JMP ($092A0E).l

@@ -75,6 +75,7 @@ constexpr uint32_t SAVED_P2_ART = 0xFFFE56;            // word
 constexpr uint32_t SAVED_P2_LAYER = 0xFFFE58;          // word
 constexpr uint32_t SPECIAL_RING_DRAIN_TIMER = 0xFFF670;  // word, signed: frames to the next ring the special form drains
 constexpr uint32_t FALL_DEATH_OFF = 0xFFF665;          // byte: nonzero, falling out of the level does not kill
+constexpr uint32_t P1_LOADED_ART_FRAME = 0xFFF766;      // byte: the mapping frame whose art was loaded last for slot 0
 constexpr uint32_t EDIT_SAVED_ART_TILE = 0xFFFFCE;     // word: the art_tile kept by edit mode (also saved_art_tile: written by the death routine)
 
 // The partner history. These addresses also carry the camera's names in game/level/ram.h
