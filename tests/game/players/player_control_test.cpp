@@ -15,8 +15,6 @@ namespace {
 using namespace player;
 
 constexpr uint32_t SPECIAL_FORM_STEP = 0x011B30;
-constexpr uint32_t ANIMATION = 0x012600;
-constexpr uint32_t ART_UPDATE = 0x012CB4;
 constexpr uint32_t TOUCH_RESPONSE = 0x00FE8E;
 constexpr uint32_t DROPPER = STATE_TABLE;              // a test routine inside ROM data
 constexpr uint32_t DISPLAY_LIST_2 = 0xFFAD00;
@@ -91,14 +89,6 @@ uint32_t special_form_step(uint32_t) {
     see("special");
     return 0;
 }
-uint32_t animation(uint32_t) {
-    see("anim");
-    return 0;
-}
-uint32_t art_update(uint32_t) {
-    see("art");
-    return 0;
-}
 uint32_t touch_response(uint32_t) {
     see("touch");
     return 0;
@@ -111,7 +101,6 @@ protected:
         install_overrides(table, {{MODE_TABLE + 0, mode_walking}, {MODE_TABLE + 2, mode_air},
                                   {MODE_TABLE + 4, mode_rolling}, {MODE_TABLE + 6, mode_rolled_air},
                                   {DROPPER, dropper}, {SPECIAL_FORM_STEP, special_form_step},
-                                  {ANIMATION, animation}, {ART_UPDATE, art_update},
                                   {TOUCH_RESPONSE, touch_response}});
         begin_image();
         mode_table(MODE_TABLE + 0, MODE_TABLE + 2, MODE_TABLE + 4, MODE_TABLE + 6);
@@ -133,9 +122,6 @@ protected:
         EXPECT_EQ(A5, 0xFFFFEE2Cu);
         EXPECT_EQ(A6, 0xFFFFCC54u);
     }
-    // Whether the animation and art update were reached through the dispatch (a build that
-    // links them by name calls them directly, past these test routines).
-    bool animation_watched() { return find("anim") != nullptr; }
 };
 
 TEST_F(PlayerControl, AFrameRunsItsStepsInOrder) {
@@ -144,9 +130,7 @@ TEST_F(PlayerControl, AFrameRunsItsStepsInOrder) {
     fixture_ram_write16(PLANE_A_Y_MASK, 0x01FF);
     fixture_ram_write16(WATER_LEVEL, 0x0008);   // the wrapped position is still under water
     frame();
-    // The animation pair runs between the special-form step and the touch response.
-    std::string want = animation_watched() ? "walking special anim art touch" : "walking special touch";
-    EXPECT_EQ(order(), want);
+    EXPECT_EQ(order(), "walking special touch");
 
     const Seen* mode = find("walking");
     ASSERT_NE(mode, nullptr);
@@ -199,7 +183,7 @@ TEST_F(PlayerControl, TheModeFollowsTheStatus) {
 TEST_F(PlayerControl, AStepThatEndsTheModeEndsOnlyTheMode) {
     fixture_ram_write8(PLAYER_1 + OBJ_STATUS, 0x02);
     frame();
-    std::string want = animation_watched() ? "air drop special anim art touch" : "air drop special touch";
+    const char* want = "air drop special touch";
     EXPECT_EQ(order(), want);
     EXPECT_EQ(fixture_ram_read16(HISTORY_INDEX), 4) << "the history still records";
     EXPECT_EQ(fixture_ram_read8(PLAYER_1 + OBJ_STATUS), 0x42) << "water still runs";
@@ -331,24 +315,78 @@ TEST_F(PlayerControl, AVelocityBoxKeepsTheLastAnimation) {
     }
 }
 
-// Object control bit 1 skips the animation, the flip and the art; under reversed gravity
-// the flip comes after the animation and before the art update.
-TEST_F(PlayerControl, AnimationAndTheReversedGravityFlip) {
-    fixture_ram_write8(PLAYER_1 + OBJ_OBJECT_CONTROL, 0x02);
-    fixture_ram_write8(REVERSE_GRAVITY, 1);
-    frame();
-    EXPECT_EQ(order(), "walking special touch");
-    EXPECT_EQ(fixture_ram_read8(PLAYER_1 + OBJ_RENDER_FLAGS), 0x04) << "no flip without the animation";
+// Under reversed gravity the sprite is flipped vertically after the animation has set the
+// render flags (the game's animation sets the x-flip from the facing and clears the
+// y-flip); object control bit 1 skips the animation and the flip.
+TEST_F(PlayerControl, TheReversedGravityFlipFollowsTheAnimation) {
+    struct Case {
+        const char* what;
+        uint8_t gravity, object_control, render_flags, render_flags_after;
+    } cases[] = {
+        {"normal gravity: the animation's flags", 0, 0x00, 0x07, 0x05},
+        {"reversed: flipped after the animation", 1, 0x00, 0x07, 0x07},
+        {"reversed, from no flip", 1, 0x00, 0x04, 0x07},
+        {"no animation: no flip either", 1, 0x02, 0x05, 0x05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        fixture_ram_write8(REVERSE_GRAVITY, c.gravity);
+        fixture_ram_write8(PLAYER_1 + OBJ_OBJECT_CONTROL, c.object_control);
+        fixture_ram_write8(PLAYER_1 + OBJ_STATUS, 0x01);
+        fixture_ram_write8(PLAYER_1 + OBJ_RENDER_FLAGS, c.render_flags);
+        frame();
+        EXPECT_EQ(fixture_ram_read8(PLAYER_1 + OBJ_RENDER_FLAGS), c.render_flags_after);
+        EXPECT_NE(find("touch"), nullptr);
+    }
+}
 
-    SetUp();
-    fixture_ram_write8(REVERSE_GRAVITY, 1);
-    frame();
-    if (!animation_watched()) GTEST_SKIP() << "the animation and art update are linked by name in this build";
-    EXPECT_EQ(find("anim")->render_flags, 0x04);
-    EXPECT_EQ(find("art")->render_flags, 0x06) << "flipped between the animation and the art";
-    SetUp();
-    frame();
-    EXPECT_EQ(find("art")->render_flags, 0x04) << "no flip under normal gravity";
+// The game's own modes: a jump start (walking, rolling) and a charged spin's start drop
+// the mode's return address; the frame still ends in the control routine with the
+// history, water and touch response run and A7 balanced.
+class PlayerControlGameModes : public PlayerControl {
+protected:
+    void SetUp() override {
+        PlayerControl::SetUp();
+        begin_image();   // the mode table leading to the game's modes
+        fixture_reset();
+        g_voskodemu.z80_reset_held = 0;
+        begin_ram();
+        fixture_ram_write8(WATER_ON, 1);
+        fixture_ram_write16(WATER_LEVEL, 0x0008);
+        fixture_ram_write8(PLAYER_1 + OBJ_OBJECT_CONTROL, 0x02);
+    }
+};
+
+TEST_F(PlayerControlGameModes, AModeEndedByItsStepStillEndsInTheControlRoutine) {
+    struct Case {
+        const char* what;
+        uint8_t status, anim, held, press;
+        uint8_t status_after, spin_charge_after;
+    } cases[] = {
+        {"jump from walking", 0x00, 0x00, 0x40, 0x40, 0x46, 0},
+        {"jump from a roll", 0x04, 0x02, 0x40, 0x40, 0x56, 0},
+        {"charged spin from a crouch", 0x00, 0x08, 0x42, 0x40, 0x40, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        fixture_ram_write8(PLAYER_1 + OBJ_STATUS, c.status);
+        fixture_ram_write8(PLAYER_1 + OBJ_ANIM, c.anim);
+        if (c.status & 0x04) {
+            fixture_ram_write8(PLAYER_1 + OBJ_Y_RADIUS, 14);
+            fixture_ram_write8(PLAYER_1 + OBJ_X_RADIUS, 7);
+            fixture_ram_write16(PLAYER_1 + OBJ_Y, FLOOR_Y + 5);
+        }
+        fixture_ram_write8(JOY_HELD, c.held);
+        fixture_ram_write8(JOY_PRESS, c.press);
+        frame();
+        EXPECT_EQ(order(), "special touch");
+        EXPECT_EQ(fixture_ram_read8(PLAYER_1 + OBJ_STATUS), c.status_after) << "the mode's step ran, then water";
+        EXPECT_EQ(fixture_ram_read8(PLAYER_1 + OBJ_SPIN_CHARGE_FLAG), c.spin_charge_after);
+        EXPECT_EQ(fixture_ram_read16(HISTORY_INDEX), 4) << "the history recorded the frame";
+        EXPECT_EQ(fixture_ram_read16(DISPLAY_LIST_2), 2) << "displayed";
+    }
 }
 
 }  // namespace
