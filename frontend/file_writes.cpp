@@ -1,8 +1,9 @@
 // Writing the files the program keeps or is asked for. Whole files (state files, the
 // save RAM, screenshots, RAM dumps) are written to a temporary file beside the target and
-// renamed over it when complete; a capture that grows as it runs is written in place.
-// Neither ever replaces, or writes through, anything that is not a regular file: a
-// device, a FIFO, a symbolic link or a directory at the target is refused.
+// renamed over it when complete; a capture that grows as it runs is written in place
+// (open_regular_write, runtime/paths.h). Neither ever replaces, or writes through, anything
+// that is not a regular file: a device, a FIFO, a symbolic link or a directory at the
+// target is refused.
 #include "frontend/frontend.h"
 
 #include <cerrno>
@@ -76,36 +77,4 @@ int frontend_write_replace(const char* path, const uint8_t* bytes, size_t size)
     if (result != FRONTEND_WRITE_OK) unlink(tmp);
     free(tmp);
     return result;
-}
-
-FILE* frontend_open_regular_write(const char* path, int* not_regular)
-{
-    if (not_regular) *not_regular = 0;
-    if (!path) return nullptr;
-    if (occupied_by_other(path)) {
-        if (not_regular) *not_regular = 1;
-        return nullptr;
-    }
-    // O_NOFOLLOW refuses a link planted since the look above; O_NONBLOCK keeps the open
-    // of a FIFO from waiting for a reader. Nothing is emptied before it is known to be a
-    // regular file.
-    int fd = open(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (not_regular && (errno == ELOOP || errno == ENXIO)) *not_regular = 1;
-        return nullptr;
-    }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        if (not_regular) *not_regular = 1;
-        return nullptr;
-    }
-    int flags = fcntl(fd, F_GETFL);
-    if (ftruncate(fd, 0) != 0 || flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        close(fd);
-        return nullptr;
-    }
-    FILE* f = fdopen(fd, "wb");
-    if (!f) close(fd);
-    return f;
 }

@@ -144,8 +144,13 @@ static void gameplay_ram_dump(void)
     if (s_gameplay_frames != 50 || s_ramdump_attempted) return;
     s_ramdump_attempted = 1;
     const char* path = exe_relative("ramdump_native.bin");
-    FILE* f = fopen(path, "wb");
-    if (!f) return;
+    // Only a regular file: a FIFO there would hold the frame loop.
+    int not_regular = 0;
+    FILE* f = open_regular_write(path, &not_regular);
+    if (!f) {
+        if (not_regular) fprintf(stderr, "[RAMDUMP] refused %s: not a regular file\n", path);
+        return;
+    }
     int ok = 1;
     write_work_ram(f, 0, &ok);
     if (fclose(f) != 0) ok = 0;

@@ -209,10 +209,6 @@ enum {
 // when writing failed (the old file is then untouched and the temporary one removed), or
 // FRONTEND_WRITE_NOT_REGULAR.
 int frontend_write_replace(const char* path, const uint8_t* bytes, size_t size);
-// Opens path for writing from its start (created, or emptied) only when it is, or will
-// be, a regular file: never a device, a FIFO or through a symbolic link. Null when it does
-// not open; then *not_regular is 1 for a refusal, else 0.
-FILE* frontend_open_regular_write(const char* path, int* not_regular);
 // Start-up: enable the bookkeeping for the core's save RAM and load its file. Returns 0
 // (after its message) when the save-RAM file is there but not a regular file, or its path
 // cannot be built: the program then refuses to start rather than run without saving.

@@ -130,6 +130,7 @@ void frontend_install_hooks(void)
     g_cmd_server_hooks.save_state = runner_save_state_file;
     g_cmd_server_hooks.load_state = runner_load_state_file;
     g_cmd_server_hooks.screenshot = runner_write_screenshot_file;
+    g_cmd_server_hooks.own_file = frontend_own_file;
     g_glue_hooks.exiting = frontend_before_exit;
 }
 

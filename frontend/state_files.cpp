@@ -5,6 +5,7 @@
 #include "runtime/game_record.h"
 #include "runtime/glue.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
@@ -230,8 +231,16 @@ int sram_startup(const char* rom_path)
     sram_set_path(nullptr);
     memset(&g_sram, 0, sizeof g_sram);
     if (!g_voskodemu.external_ram_info.non_volatile || core_sram_size() == 0) return 1;
-    char name[300];
+    char name[NAME_MAX + 16];
     sram_file_name(rom_path, name, sizeof name);
+    // A ROM image whose name is near the longest a directory entry takes (a short
+    // extension, or none) gives a save-RAM name longer than that: no file of that name
+    // could ever be written, and every save would be lost.
+    if (strlen(name) > NAME_MAX) {
+        fprintf(stderr, "[SRAM] the save-RAM file's name for %s is longer than a file name may be (%zu > %d); "
+                "refusing to start (rename the ROM image)\n", rom_path, strlen(name), NAME_MAX);
+        return 0;
+    }
     char* path = path_concat(exe_dir(), name);
     int ok = path && sram_set_path(path);
     free(path);

@@ -60,7 +60,7 @@ int audio_wav_start(const char* path)
         return -1;
     }
     int not_regular = 0;
-    FILE* f = frontend_open_regular_write(path, &not_regular);
+    FILE* f = open_regular_write(path, &not_regular);
     if (!f) {
         if (not_regular) fprintf(stderr, "[audio] WAV capture refused %s: not a regular file\n", path);
         return -1;

@@ -73,3 +73,34 @@ FILE* open_regular_file(const char* path, const char* mode, int* not_regular)
     if (!f) close(fd);
     return f;
 }
+
+FILE* open_regular_write(const char* path, int* not_regular)
+{
+    if (not_regular) *not_regular = 0;
+    if (!path) return nullptr;
+    struct stat st;
+    if (lstat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (not_regular) *not_regular = 1;
+        return nullptr;
+    }
+    // O_NOFOLLOW refuses a link planted since the look above; O_NONBLOCK keeps the open
+    // of a FIFO from waiting for a reader.
+    int fd = open(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (not_regular && (errno == ELOOP || errno == ENXIO)) *not_regular = 1;
+        return nullptr;
+    }
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        if (not_regular) *not_regular = 1;
+        return nullptr;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (ftruncate(fd, 0) != 0 || flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    FILE* f = fdopen(fd, "wb");
+    if (!f) close(fd);
+    return f;
+}

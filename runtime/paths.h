@@ -21,3 +21,9 @@ char* path_concat(const char* a, const char* b);
 // start-up or never end. Returns null when the file does not open or is refused; then
 // *not_regular (when given) is 1 for a refusal, else 0.
 FILE* open_regular_file(const char* path, const char* mode, int* not_regular);
+// Opens path for writing from its start (created, or emptied) only when it is, or will
+// be, a regular file: never a device, a FIFO, a directory or through a symbolic link, and
+// without waiting for a FIFO's reader. Nothing is emptied before it is known to be a
+// regular file. Null when it does not open; then *not_regular (when given) is 1 for a
+// refusal, else 0.
+FILE* open_regular_write(const char* path, int* not_regular);

@@ -28,6 +28,9 @@ struct cmd_server_hooks {
     int (*save_state)(const char* path);   // 1 on success
     int (*load_state)(const char* path);   // 1 on success
     int (*screenshot)(const char* path);   // 1 on success
+    // What path is when it names one of the program's own files, which no request may
+    // replace ("the ROM image"); null for any other file (and when unset).
+    const char* (*own_file)(const char* path);
 };
 extern cmd_server_hooks g_cmd_server_hooks;
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/voskodemu.h"
+#include "runtime/paths.h"
 #include "tools/cmd_server.h"
 #include "tools/frame_history.h"
 #include "tools/json_builder.h"
@@ -73,9 +74,18 @@ void handle_dump_vram(int id) {
         send_err(id, "path must be a bare file name");
         return;
     }
-    FILE* f = fopen(path, "wb");
+    // Never one of the program's own files, and never anything but a regular file: a
+    // FIFO would hold the frame loop, a link would be written through.
+    const char* own = g_cmd_server_hooks.own_file ? g_cmd_server_hooks.own_file(path) : nullptr;
+    if (own) {
+        fprintf(stderr, "[cmd] dump_vram refused %s: it is %s\n", path, own);
+        send_err(id, "refused: one of the program's own files");
+        return;
+    }
+    int not_regular = 0;
+    FILE* f = open_regular_write(path, &not_regular);
     if (!f) {
-        send_err(id, "cannot open file");
+        send_err(id, not_regular ? "refused: not a regular file" : "cannot open file");
         return;
     }
     size_t written = fwrite(vdp_state().vram + offset, 1, static_cast<size_t>(size), f);

@@ -546,6 +546,24 @@ TEST(Program, StartUpRefusesFifosAndDevicesItWouldReadForEver)
     EXPECT_NE(res.err.find("game.srm is not a regular file; refusing to start"), std::string::npos) << res.err;
     remove((p.dir + "game.srm").c_str());
 
+    // A ROM image named near the longest file name, with a short extension: its save-RAM
+    // name would be one character too long for any file, so no save could be kept.
+    const std::string near_longest = std::string(252, 'n');
+    fe_write_file(p.dir + near_longest + ".md", synthetic_rom(0x10000, true));
+    res = p.run(near_longest + ".md --max-frames 1 --turbo");
+    EXPECT_EQ(res.status, 1) << res.err;
+    EXPECT_NE(res.err.find("is longer than a file name may be (256 > 255); refusing to start"), std::string::npos)
+        << res.err;
+    // With the usual extension the save-RAM name is as long as the image's, and it is kept.
+    const std::string longest = std::string(251, 'n');
+    fe_write_file(p.dir + longest + ".bin", synthetic_rom(0x10000, true));
+    p.write_text("save.txt", "WAIT 3\nWRITE_RAM8 A130F1 01\nWRITE_RAM8 200001 3C\nEXIT 0\n");
+    res = p.run(longest + ".bin --input-script save.txt --turbo");
+    EXPECT_EQ(res.status, 0) << res.err;
+    std::vector<uint8_t> kept = fe_read_file(p.dir + longest + ".srm");
+    ASSERT_EQ(kept.size(), 16384u) << res.err;
+    EXPECT_EQ(kept[1], 0x3C);
+
     res = p.run("rom_fifo.bin --max-frames 1 --turbo");
     EXPECT_EQ(res.status, 1) << res.err;
     EXPECT_NE(res.err.find("ROM image rom_fifo.bin is not a regular file"), std::string::npos) << res.err;

@@ -1,8 +1,10 @@
 // Video and sound-chip inspection over a real connection: the devices are put into a
 // known state through the 68000 bus, as the game would, and the replies must show it.
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "runtime/bus.h"
 #include "tests/tools/server_fixture.h"
@@ -185,9 +187,45 @@ TEST_F(InspectCommands, DumpVramWritesAWindowToTheWorkingDirectory) {
         EXPECT_EQ(ask(std::string("{\"id\":17,\"cmd\":\"dump_vram\",") + c.fields + "}"), server_test_err(17, c.error))
             << c.fields;
     EXPECT_NE(stat((dir_ + "/../up.bin").c_str(), &st), 0);
-    // A name the file system refuses.
-    mkdir((dir_ + "/taken").c_str(), 0700);
-    EXPECT_EQ(ask("{\"id\":18,\"cmd\":\"dump_vram\",\"path\":\"taken\"}"), server_test_err(18, "cannot open file"));
+}
+
+TEST_F(InspectCommands, DumpVramWritesOnlyRegularFilesThatAreNotTheProgramsOwn) {
+    // A FIFO without a reader would hold the frame loop; a link would be written through
+    // to its target; a directory is no file.
+    const std::string outside_dir = tools_test_temp_dir("dump_outside");
+    const std::string outside = outside_dir + "/victim.txt";
+    tools_test_write_file(outside, "keep");
+    ASSERT_EQ(mkfifo((dir_ + "/fifo").c_str(), 0600), 0);
+    ASSERT_EQ(symlink(outside.c_str(), (dir_ + "/link").c_str()), 0);
+    ASSERT_EQ(mkdir((dir_ + "/taken").c_str(), 0700), 0);
+    for (const char* name : {"fifo", "link", "taken"}) {
+        EXPECT_EQ(ask(std::string("{\"id\":18,\"cmd\":\"dump_vram\",\"path\":\"") + name + "\"}"),
+                  server_test_err(18, "refused: not a regular file"))
+            << name;
+    }
+    struct stat st;
+    ASSERT_EQ(lstat((dir_ + "/fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(lstat((dir_ + "/link").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(tools_test_read_file(outside), "keep");
+    tools_test_remove_dir(outside_dir);
+
+    // The program names its own files (here one, standing in for its save-RAM file).
+    tools_test_write_file(dir_ + "/game.srm", "save");
+    g_cmd_server_hooks.own_file = [](const char* path) -> const char* {
+        return strcmp(path, "game.srm") == 0 ? "the cartridge's save-RAM file" : nullptr;
+    };
+    testing::internal::CaptureStderr();
+    std::string reply = ask("{\"id\":19,\"cmd\":\"dump_vram\",\"path\":\"game.srm\"}");
+    std::string err = testing::internal::GetCapturedStderr();
+    std::string other = ask("{\"id\":20,\"cmd\":\"dump_vram\",\"path\":\"game.vram\",\"size\":2}");
+    g_cmd_server_hooks = cmd_server_hooks{};
+    EXPECT_EQ(reply, server_test_err(19, "refused: one of the program's own files"));
+    EXPECT_NE(err.find("dump_vram refused game.srm: it is the cartridge's save-RAM file"), std::string::npos) << err;
+    EXPECT_EQ(tools_test_read_file(dir_ + "/game.srm"), "save");
+    EXPECT_EQ(other, "{\"id\":20,\"ok\":true,\"path\":\"game.vram\",\"offset\":0,\"size\":2}");
+    EXPECT_EQ(tools_test_read_file(dir_ + "/game.vram"), "\xA5\x5A");
 }
 
 }  // namespace

@@ -341,6 +341,11 @@ TEST(ProgramTools, FileCommandsRefuseTheProgramsOwnFiles) {
             EXPECT_EQ(reply, "{\"id\":" + std::to_string(id) + ",\"ok\":false,\"error\":\"" + cmd + " failed\"}");
             id++;
         }
+        // The VRAM dump lands in the working directory, here the program's own.
+        EXPECT_EQ(c.ask("{\"id\":" + std::to_string(id) + ",\"cmd\":\"dump_vram\",\"path\":\"" + name + "\"}"),
+                  "{\"id\":" + std::to_string(id) + ",\"ok\":false,\"error\":\"refused: one of the program's own files\"}")
+            << name;
+        id++;
     }
     // Another name beside them is written as usual.
     EXPECT_EQ(c.ask("{\"id\":50,\"cmd\":\"save_state\",\"path\":\"game.state\"}"),
@@ -352,6 +357,7 @@ TEST(ProgramTools, FileCommandsRefuseTheProgramsOwnFiles) {
     EXPECT_NE(err.find("[SCREENSHOT] refused " + p.dir + "game.srm: it is the cartridge's save-RAM file"),
               std::string::npos)
         << err;
+    EXPECT_NE(err.find("[cmd] dump_vram refused debug.ini: it is the program's debug.ini"), std::string::npos) << err;
     EXPECT_EQ(p.read("tessaline"), program);
     EXPECT_EQ(p.read("debug.ini"), ini);
     // The game's own write-back may have changed the save file's bytes, never its kind.
