@@ -20,7 +20,7 @@ static uint32_t walking_mode(uint32_t entry) {
     }
 loc_010F2C:
     JSR_ADDR(0x010F30, 0x011BDE, 18);                            // BSR.W $011BDE
-    JSR_ADDR(0x010F34, 0x0117DA, 18);                            // BSR.W $0117DA
+    JSR(0x010F34, func_0117DA, 18);                              // BSR.W $0117DA
     JSR_ADDR(0x010F38, 0x011DA6, 18);                            // BSR.W $011DA6
     BSR(0x010F3C, func_011060, 18);                              // BSR.W $011060
     JSR_ADDR(0x010F40, 0x01174A, 18);                            // BSR.W $01174A
@@ -80,8 +80,8 @@ static uint32_t air_mode(uint32_t entry) {
     case 0x010FD6: goto loc_010FD6;
     }
 loc_010FB6:
-    JSR_ADDR(0x010FBA, 0x0118BC, 18);                            // BSR.W $0118BC
-    JSR_ADDR(0x010FBE, 0x01164E, 18);                            // BSR.W $01164E
+    JSR(0x010FBA, func_0118BC, 18);                              // BSR.W $0118BC
+    JSR(0x010FBE, func_01164E, 18);                              // BSR.W $01164E
     BSR(0x010FC2, func_0116DE, 18);                              // BSR.W $0116DE
     JSR(0x010FC8, func_01AB6C, 20);                              // JSR ($01AB6C).l
     btst_m(6, A0 + OBJ_STATUS);                     charge(16);  // BTST #6,$2A(A0)
@@ -89,7 +89,7 @@ loc_010FB6:
     sub_w_m(0x28, A0 + OBJ_YVEL);                   charge(20);  // SUBI.W #$28,$1A(A0)
 loc_010FD6:
     JSR(0x010FDA, func_011E8C, 18);                              // BSR.W $011E8C
-    JSR_ADDR(0x010FDE, 0x011EEC, 18);                            // BSR.W $011EEC
+    JSR(0x010FDE, func_011EEC, 18);                              // BSR.W $011EEC
     RTS();                                                       // RTS
 }
 uint32_t func_010FB6(uint32_t) { return air_mode(0x010FB6); }
@@ -108,7 +108,7 @@ static uint32_t rolling_mode(uint32_t entry) {
 loc_010FE0:
     tst_b(read8(A0 + OBJ_SPIN_CHARGE_FLAG));        charge(12);  // TST.B $3D(A0)
     charge(10); if (!Z()) goto loc_010FEA;                       // BNE.S loc_010FEA
-    JSR_ADDR(0x010FEA, 0x0117DA, 18);                            // BSR.W $0117DA
+    JSR(0x010FEA, func_0117DA, 18);                              // BSR.W $0117DA
 loc_010FEA:
     JSR_ADDR(0x010FEE, 0x011DEE, 18);                            // BSR.W $011DEE
     JSR_ADDR(0x010FF2, 0x011508, 18);                            // BSR.W $011508
@@ -150,8 +150,8 @@ static uint32_t rolled_air_mode(uint32_t entry) {
     case 0x011056: goto loc_011056;
     }
 loc_011036:
-    JSR_ADDR(0x01103A, 0x0118BC, 18);                            // BSR.W $0118BC
-    JSR_ADDR(0x01103E, 0x01164E, 18);                            // BSR.W $01164E
+    JSR(0x01103A, func_0118BC, 18);                              // BSR.W $0118BC
+    JSR(0x01103E, func_01164E, 18);                              // BSR.W $01164E
     BSR(0x011042, func_0116DE, 18);                              // BSR.W $0116DE
     JSR(0x011048, func_01AB6C, 20);                              // JSR ($01AB6C).l
     btst_m(6, A0 + OBJ_STATUS);                     charge(16);  // BTST #6,$2A(A0)
@@ -159,7 +159,7 @@ loc_011036:
     sub_w_m(0x28, A0 + OBJ_YVEL);                   charge(20);  // SUBI.W #$28,$1A(A0)
 loc_011056:
     JSR(0x01105A, func_011E8C, 18);                              // BSR.W $011E8C
-    JSR_ADDR(0x01105E, 0x011EEC, 18);                            // BSR.W $011EEC
+    JSR(0x01105E, func_011EEC, 18);                              // BSR.W $011EEC
     RTS();                                                       // RTS
 }
 uint32_t func_011036(uint32_t) { return rolled_air_mode(0x011036); }

@@ -67,6 +67,7 @@ constexpr uint32_t P2_DECELERATION = 0xFFFEC4;         // word
 constexpr uint32_t EDIT_MODE_KIND = 0xFFFE09;          // byte: edit_mode's low byte, 1 placement, 2 frame viewer
 constexpr uint32_t P1_EFFECT_SLOT = 0xFFCC54;          // object slot: player 1's splash and dust, reached through A6
 constexpr uint32_t P2_EFFECT_SLOT = 0xFFCC9E;          // object slot: slot 1's
+constexpr uint32_t SHIELD_SLOT = 0xFFCCE8;             // object slot 100: the lead character's shield (its anim byte starts the bounce)
 constexpr uint32_t SAVED_PLAYER_ART = 0xFFFE38;        // word: restart art_tile of slot 0
 constexpr uint32_t SAVED_PLAYER_LAYER = 0xFFFE3A;      // word: restart top/side solidity pair of slot 0
 constexpr uint32_t SAVED_P2_X = 0xFFFE4C;              // word: restart x of competition slot 1
