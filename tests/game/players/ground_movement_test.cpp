@@ -167,11 +167,16 @@ TEST(GroundMovement, FrictionAndGates) {
         fixture_ram_write16(P1_ACCELERATION, c.accel);
         fixture_ram_write16(SLOT + OBJ_CONTROL_LOCK_TIMER, c.lock);
         fixture_ram_write8(SLOT + OBJ_STATUS_SECONDARY, c.status2);
+        fixture_ram_write16(CAMERA_Y_OFFSET, 0x50);
+        fixture_ram_write8(SLOT + OBJ_LOOK_DELAY, 7);
         pad(c.held);
         frame();
         EXPECT_EQ(ground_vel(), c.after);
         EXPECT_EQ(xvel(), c.after);
         EXPECT_EQ(fixture_ram_read16(SLOT + OBJ_CONTROL_LOCK_TIMER), c.lock) << "the slide-off counts it, not this";
+        // Moving or locked, the look delay resets and the offset relaxes; with bit 7 neither.
+        EXPECT_EQ(camera_offset(), c.status2 ? 0x50 : 0x52);
+        EXPECT_EQ(fixture_ram_read8(SLOT + OBJ_LOOK_DELAY), c.status2 ? 7 : 0);
     }
     // Both held moving left: left speeds up first, then right brakes through zero to $80.
     begin();

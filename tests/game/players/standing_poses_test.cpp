@@ -154,3 +154,32 @@ TEST(StandingPoses, OffsetRelaxes) {
         }
     }
 }
+
+// The edge needs the floor 12 or more pixels below the player's x: a step block beside
+// the floor site whose surface lies 12 pixels down gives the balance, 11 the plain stand.
+TEST(StandingPoses, EdgeAtTwelvePixels) {
+    constexpr uint8_t STEP_12 = 0x30, STEP_11 = 0x31;   // columns 4 and 5 high
+    struct Case {
+        uint8_t shape;
+        int16_t distance;
+        uint8_t anim;
+    } cases[] = {{STEP_12, 12, 6}, {STEP_11, 11, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        begin([] {
+            terrain::flat_shape(0x30, 0x00, 4, 16);
+            terrain::flat_shape(0x31, 0x00, 5, 16);
+        });
+        terrain::fg(0x200, 0x120, (uint16_t)(terrain::SOLID_ALL | c.shape));
+        place(0x204, 0x120 - 20);
+        // The setup: the floor probe below the player's x measures the intended distance.
+        load_registers();
+        D3 = 0x204;
+        fixture_call(0x00F898);
+        ASSERT_EQ((int16_t)D1, c.distance);
+        fixture_ram_write8(SLOT + OBJ_LAST_SENSOR_ANGLE_A, 3);
+        pad(0);
+        frame();
+        EXPECT_EQ(anim(), c.anim);
+    }
+}
