@@ -19,15 +19,15 @@ static uint32_t walking_mode(uint32_t entry) {
     case 0x010F82: goto loc_010F82;
     }
 loc_010F2C:
-    JSR_ADDR(0x010F30, 0x011BDE, 18);                            // BSR.W $011BDE
+    JSR(0x010F30, func_011BDE, 18);                              // BSR.W $011BDE
     JSR(0x010F34, func_0117DA, 18);                              // BSR.W $0117DA
-    JSR_ADDR(0x010F38, 0x011DA6, 18);                            // BSR.W $011DA6
+    JSR(0x010F38, func_011DA6, 18);                              // BSR.W $011DA6
     BSR(0x010F3C, func_011060, 18);                              // BSR.W $011060
-    JSR_ADDR(0x010F40, 0x01174A, 18);                            // BSR.W $01174A
+    JSR(0x010F40, func_01174A, 18);                              // BSR.W $01174A
     BSR(0x010F44, func_0116DE, 18);                              // BSR.W $0116DE
     JSR(0x010F4A, func_01AB94, 20);                              // JSR ($01AB94).l
     BSR(0x010F4E, func_010F84, 18);                              // BSR.W $010F84
-    JSR_ADDR(0x010F52, 0x011E2A, 18);                            // BSR.W $011E2A
+    JSR(0x010F52, func_011E2A, 18);                              // BSR.W $011E2A
     tst_b(read8(BG_COLLISION));                     charge(12);  // TST.B ($F664).w
     charge(8); if (Z()) goto loc_010F82;                         // BEQ.S loc_010F82
     BSR(0x010F5C, func_00F846, 18);                              // BSR.W $00F846
@@ -110,12 +110,12 @@ loc_010FE0:
     charge(10); if (!Z()) goto loc_010FEA;                       // BNE.S loc_010FEA
     JSR(0x010FEA, func_0117DA, 18);                              // BSR.W $0117DA
 loc_010FEA:
-    JSR_ADDR(0x010FEE, 0x011DEE, 18);                            // BSR.W $011DEE
-    JSR_ADDR(0x010FF2, 0x011508, 18);                            // BSR.W $011508
+    JSR(0x010FEE, func_011DEE, 18);                              // BSR.W $011DEE
+    JSR(0x010FF2, func_011508, 18);                              // BSR.W $011508
     BSR(0x010FF6, func_0116DE, 18);                              // BSR.W $0116DE
     JSR(0x010FFC, func_01AB94, 20);                              // JSR ($01AB94).l
     BSR(0x011000, func_010F84, 18);                              // BSR.W $010F84
-    JSR_ADDR(0x011004, 0x011E2A, 18);                            // BSR.W $011E2A
+    JSR(0x011004, func_011E2A, 18);                              // BSR.W $011E2A
     tst_b(read8(BG_COLLISION));                     charge(12);  // TST.B ($F664).w
     charge(8); if (Z()) goto loc_011034;                         // BEQ.S loc_011034
     BSR(0x01100E, func_00F846, 18);                              // BSR.W $00F846

@@ -119,7 +119,7 @@ loc_011166:
     // chooses the stronger pose.
 loc_011184:
     move_w(read16(A0 + OBJ_X), D3);                 charge(12);  // MOVE.W $10(A0),D3
-    JSR_ADDR(0x01118C, 0x012006, 18);                            // BSR.W $012006
+    JSR(0x01118C, func_012006, 18);                              // BSR.W $012006
     cmp_w(0x000C, D1);                              charge(8);   // CMPI.W #$C,D1
     charge(12); if (cc_lt()) goto loc_011276;                    // BLT.W loc_011276
     tst_b(read8(PLAYER_SPECIAL_STATE));             charge(12);  // TST.B ($FE19).w
@@ -131,7 +131,7 @@ loc_011184:
     move_b_m(6, A0 + OBJ_ANIM);                     charge(16);  // MOVE.B #6,$20(A0)
     move_w(read16(A0 + OBJ_X), D3);                 charge(12);  // MOVE.W $10(A0),D3
     sub_w(6, D3);                                   charge(4);   // SUBQ.W #6,D3
-    JSR_ADDR(0x0111BC, 0x012006, 18);                            // BSR.W $012006
+    JSR(0x0111BC, func_012006, 18);                              // BSR.W $012006
     cmp_w(0x000C, D1);                              charge(8);   // CMPI.W #$C,D1
     charge(12); if (cc_lt()) goto loc_0112EA;                    // BLT.W loc_0112EA
     move_b_m(0x0C, A0 + OBJ_ANIM);                  charge(16);  // MOVE.B #$C,$20(A0)
@@ -141,7 +141,7 @@ loc_0111CE:
     move_b_m(6, A0 + OBJ_ANIM);                     charge(16);  // MOVE.B #6,$20(A0)
     move_w(read16(A0 + OBJ_X), D3);                 charge(12);  // MOVE.W $10(A0),D3
     sub_w(6, D3);                                   charge(4);   // SUBQ.W #6,D3
-    JSR_ADDR(0x0111E4, 0x012006, 18);                            // BSR.W $012006
+    JSR(0x0111E4, func_012006, 18);                              // BSR.W $012006
     cmp_w(0x000C, D1);                              charge(8);   // CMPI.W #$C,D1
     charge(12); if (cc_lt()) goto loc_0112EA;                    // BLT.W loc_0112EA
     move_b_m(0x0C, A0 + OBJ_ANIM);                  charge(16);  // MOVE.B #$C,$20(A0)
@@ -154,7 +154,7 @@ loc_0111F6:
     move_b_m(6, A0 + OBJ_ANIM);                     charge(16);  // MOVE.B #6,$20(A0)
     move_w(read16(A0 + OBJ_X), D3);                 charge(12);  // MOVE.W $10(A0),D3
     add_w(6, D3);                                   charge(4);   // ADDQ.W #6,D3
-    JSR_ADDR(0x011216, 0x012006, 18);                            // BSR.W $012006
+    JSR(0x011216, func_012006, 18);                              // BSR.W $012006
     cmp_w(0x000C, D1);                              charge(8);   // CMPI.W #$C,D1
     charge(12); if (cc_lt()) goto loc_0112EA;                    // BLT.W loc_0112EA
     move_b_m(0x0C, A0 + OBJ_ANIM);                  charge(16);  // MOVE.B #$C,$20(A0)
@@ -164,7 +164,7 @@ loc_011228:
     move_b_m(6, A0 + OBJ_ANIM);                     charge(16);  // MOVE.B #6,$20(A0)
     move_w(read16(A0 + OBJ_X), D3);                 charge(12);  // MOVE.W $10(A0),D3
     add_w(6, D3);                                   charge(4);   // ADDQ.W #6,D3
-    JSR_ADDR(0x01123E, 0x012006, 18);                            // BSR.W $012006
+    JSR(0x01123E, func_012006, 18);                              // BSR.W $012006
     cmp_w(0x000C, D1);                              charge(8);   // CMPI.W #$C,D1
     charge(12); if (cc_lt()) goto loc_0112EA;                    // BLT.W loc_0112EA
     move_b_m(0x0C, A0 + OBJ_ANIM);                  charge(16);  // MOVE.B #$C,$20(A0)
