@@ -35,7 +35,7 @@ loc_00650C:
     JSR(0x00654C, func_01BFB0, 20);                              // JSR ($01BFB0).l
     JSR(0x006552, func_04E408, 20);                              // JSR ($04E408).l
     JSR(0x006558, func_006C34, 20);                              // JSR ($006C34).l
-    JSR_ADDR(0x00655E, 0x00E8AA, 20);                            // JSR ($00E8AA).l
+    JSR(0x00655E, func_00E8AA, 20);                              // JSR ($00E8AA).l
     cmp_b(9, read8(ZONE_ACT));                      charge(16);  // CMPI.B #9,($FE10).w
     charge(10); if (!Z()) goto loc_00656C;                       // BNE.S loc_00656C
     JSR(0x00656C, func_01CACC, 20);                              // JSR ($01CACC).l

@@ -451,7 +451,7 @@ loc_006468:
     // the pads unlocked; the demo input rewound.
     JSR(0x00646E, func_0067EE, 20);                              // JSR ($0067EE).l
     JSR(0x006474, func_01B690, 20);                              // JSR ($01B690).l
-    JSR_ADDR(0x00647A, 0x00E8AA, 20);                            // JSR ($00E8AA).l
+    JSR(0x00647A, func_00E8AA, 20);                              // JSR ($00E8AA).l
     JSR(0x006480, func_01CACC, 20);                              // JSR ($01CACC).l
     JSR(0x006486, func_01AADA, 20);                              // JSR ($01AADA).l
     JSR(0x00648C, func_01AD20, 20);                              // JSR ($01AD20).l

@@ -59,7 +59,7 @@ loc_01AD20:
     tst_b(read8(HUD_RINGS_SPRITES_ON));             charge(12);  // TST.B ($F711).w
     charge(8); if (Z()) goto loc_01AD4A;                         // BEQ.S loc_01AD4A
     JSR(0x01AD44, func_00DB44, 20);                              // JSR ($00DB44).l
-    JSR_ADDR(0x01AD4A, 0x00EB86, 20);                            // JSR ($00EB86).l
+    JSR(0x01AD4A, func_00EB86, 20);                              // JSR ($00EB86).l
 loc_01AD4A:
     tst_w(read16(A5));                              charge(8);   // TST.W (A5)
     charge(12); if (Z()) goto loc_01ADE6;                        // BEQ.W loc_01ADE6

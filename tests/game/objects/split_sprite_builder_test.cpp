@@ -282,8 +282,8 @@ TEST(SplitSpriteBuilder, HudOnlyAndNothingElse) {
         fixture_ram_write8(SPRITES_USED, 0x44);
         put_object(20, {0x00, 0x100, 0x100, 8, 8, m, 0, 0});
         put_list(0, {20});
+        put_one_ring(TOP_X, TOP_Y);
         build();
-        EXPECT_TRUE(stub_calls().empty());
         std::vector<Drawn> top = {{0x100, 0x100, 0x07C0}};
         if (edit_enable) top.insert(top.begin(), {0x100, 0x100, stub_pattern(HUD_ROUTINE)});
         expect_table(SPRITE_TABLE, 2, top, edit_enable ? "top with the HUD" : "top");

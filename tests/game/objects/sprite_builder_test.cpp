@@ -168,6 +168,7 @@ TEST(SpriteBuilder, HudRingsAndItemSpritesAroundListZero) {
         fixture_ram_write8(HUD_RINGS_SPRITES_ON, c.hud);
         fixture_ram_write16(ZONE_ACT, c.zone_act);
         put_one_item(CAM_X, CAM_Y);
+        put_one_ring(CAM_X, CAM_Y);
         put_object(20, {0x00, 0x100, 0x100, 8, 8, m, 0, 0});
         put_object(21, {0x00, 0x100, 0x100, 8, 8, m, 1, 0});
         if (c.list0) put_list(0, {20});

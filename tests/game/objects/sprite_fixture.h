@@ -1,10 +1,9 @@
 // Fixture of the sprite-table tests: a synthetic ROM with recognisable mirroring tables and
 // mappings written by the test, objects and display lists placed straight into RAM, sprite
-// table entries read back, and stand-ins for the routines the builders call that belong to
-// other parts of the game (the rings): each stand-in records its call and appends one
-// recognisable entry at A6, as the real ones append theirs. The act's item sprites are drawn
-// by their own routine from one item the test places; the HUD by its own routine from a frame
-// table whose every frame is one recognisable piece.
+// table entries read back. The routines the builders call that belong to other parts of the
+// game draw recognisable entries: the act's item sprites and the rings by their own routines
+// from one item and one ring the test places; the HUD by its own routine from a frame table
+// whose every frame is one recognisable piece.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -30,7 +29,7 @@ constexpr uint32_t CLIP_FLIP_WIDTH = 0x01B11C, CLIP_FLIP_HEIGHT = 0x01B18C;
 constexpr uint8_t FLIP_WIDTH_BASE = 0x10, FLIP_HEIGHT_BASE = 0x30;
 constexpr uint8_t CLIP_FLIP_WIDTH_BASE = 0x50, CLIP_FLIP_HEIGHT_BASE = 0x70;
 
-// Routines of other parts that the builders call, and the pattern word their stand-ins write.
+// Routines of other parts that the builders call, and the pattern word of what they draw.
 constexpr uint32_t HUD_ROUTINE = 0x00DB44, RINGS_ROUTINE = 0x00EB86, ITEMS_ROUTINE = 0x01CB68;
 inline uint16_t stub_pattern(uint32_t routine) { return (uint16_t)(0xE000 | (routine & 0x0FFF)); }
 
@@ -53,60 +52,39 @@ struct Entry {
     uint16_t x;
 };
 
-inline std::vector<uint32_t>& stub_calls() {
-    static std::vector<uint32_t> calls;
-    return calls;
-}
-
-inline uint32_t stub_append(uint32_t routine) {
-    stub_calls().push_back(routine);
-    write16(A6, 0x0100);
-    write8(A6 + 2, 0x05);
-    write16(A6 + 4, stub_pattern(routine));
-    write16(A6 + 6, 0x0100);
-    A6 += 8;
-    set_w(D7, D7 - 1);
-    return 0;
-}
-inline uint32_t stub_rings(uint32_t) { return stub_append(RINGS_ROUTINE); }
-
-// The program's dispatch table with the stand-ins in place of those routines (whether the
-// program has them yet or not).
-inline void install_stubs() {
-    static std::vector<dispatch_entry> table;
-    if (table.empty()) {
-        const dispatch_entry stubs[] = {{RINGS_ROUTINE, stub_rings}};
-        const dispatch_entry* program = game_dispatch_table();
-        for (uint32_t i = 0; i < game_dispatch_table_size(); i++) {
-            bool replaced = std::any_of(std::begin(stubs), std::end(stubs),
-                                        [&](const dispatch_entry& s) { return s.addr == program[i].addr; });
-            if (!replaced) table.push_back(program[i]);
-        }
-        table.insert(table.end(), std::begin(stubs), std::end(stubs));
-        std::sort(table.begin(), table.end(),
-                  [](const dispatch_entry& a, const dispatch_entry& b) { return a.addr < b.addr; });
-        table.push_back({0, nullptr});
-    }
-    recomp_set_dispatch_table(table.data(), (uint32_t)table.size() - 1);
-}
-
 // One act item of type 0, x and y 0x20 into the camera's view, drawn as one entry with the
 // pattern word stub_pattern(ITEMS_ROUTINE): its frame in the item sprite table (every image
 // has it), its list in RAM.
 constexpr uint32_t ITEM_SPRITE_FRAMES = 0x01CBBE;
 constexpr uint32_t ONE_ITEM_LIST = 0xFF0000;
-inline void poke_item_frame() {
-    fixture_rom_poke16(ITEM_SPRITE_FRAMES, 0xFFF8);  // y offset
-    fixture_rom_poke8(ITEM_SPRITE_FRAMES + 3, 0x05);  // size
-    fixture_rom_poke16(ITEM_SPRITE_FRAMES + 4, stub_pattern(ITEMS_ROUTINE));
-    fixture_rom_poke16(ITEM_SPRITE_FRAMES + 6, 0xFFF8);  // x offset
+// An 8-byte one-sprite frame: y offset -8, size 0x05, the pattern word, x offset -8.
+inline void poke_one_sprite_frame(uint32_t at, uint16_t pattern) {
+    fixture_rom_poke16(at, 0xFFF8);
+    fixture_rom_poke8(at + 3, 0x05);
+    fixture_rom_poke16(at + 4, pattern);
+    fixture_rom_poke16(at + 6, 0xFFF8);
 }
+inline void poke_item_frame() { poke_one_sprite_frame(ITEM_SPRITE_FRAMES, stub_pattern(ITEMS_ROUTINE)); }
 inline void put_one_item(uint16_t cam_x, uint16_t cam_y) {
     fixture_ram_write16(ONE_ITEM_LIST, 0);
     fixture_ram_write16(ONE_ITEM_LIST + 2, (uint16_t)(cam_x + 0x20));
     fixture_ram_write16(ONE_ITEM_LIST + 4, (uint16_t)(cam_y + 0x20));
     fixture_ram_write32(0xFFFE66, ONE_ITEM_LIST);      // first item of the window
     fixture_ram_write32(0xFFFE6A, ONE_ITEM_LIST + 6);  // first past it
+}
+
+// One ring 0x20 into the camera's view, drawn as one entry with the pattern word
+// stub_pattern(RINGS_ROUTINE): the ring sprites' turning frame 0 (every image has it), the
+// ring's layout entry in RAM with the window over it, its status word 0.
+constexpr uint32_t RING_SPRITE_FRAMES = 0x00EBEE;
+constexpr uint32_t ONE_RING_LAYOUT = 0xFF0010;
+inline void poke_ring_frame() { poke_one_sprite_frame(RING_SPRITE_FRAMES, stub_pattern(RINGS_ROUTINE)); }
+inline void put_one_ring(uint16_t cam_x, uint16_t cam_y) {
+    fixture_ram_write16(ONE_RING_LAYOUT, (uint16_t)(cam_x + 0x20));
+    fixture_ram_write16(ONE_RING_LAYOUT + 2, (uint16_t)(cam_y + 0x20));
+    fixture_ram_write32(0xFFEE42, ONE_RING_LAYOUT);      // first ring of the window
+    fixture_ram_write32(0xFFEE46, ONE_RING_LAYOUT + 4);  // first past it
+    fixture_ram_write16(0xFFEE4A, 0xE702);              // its status word
 }
 
 // The HUD's frame table: all six frames are one piece that the HUD at rest (offset 1) draws
@@ -173,15 +151,15 @@ inline void begin_rom() {
     }
     poke_item_frame();
     poke_hud_frames();
+    poke_ring_frame();
     next_mappings() = MAPPINGS_AREA;
 }
 
-// The machine reset on the image; the stand-ins installed; the plane masks open (0xFFFF)
-// as the camera set-up leaves them.
+// The machine reset on the image with the program's dispatch table; the plane masks open
+// (0xFFFF) as the camera set-up leaves them.
 inline void start_machine() {
     fixture_reset();
-    install_stubs();
-    stub_calls().clear();
+    recomp_set_dispatch_table(game_dispatch_table(), game_dispatch_table_size());
     fixture_ram_write16(PLANE_A_Y_MASK, 0xFFFF);
     fixture_ram_write16(CAMERA_SETUP_WORD, 0xFFFF);
 }
