@@ -216,26 +216,34 @@ TEST(PlayerArt, SpecialFormPieces) {
 }
 
 // The step animates and loads the new frame's art; under reversed gravity the y-flip the
-// animation wrote is inverted. A plain script facing left: x-flip, y-flip clear.
+// animation wrote is inverted: a plain script facing left (x-flip, y-flip clear) is shown
+// upside down, a somersault frame with the y-flip (flip_flags bit 7, zone 0, facing right)
+// upright.
 TEST(PlayerArt, AnimationAndArtStep) {
     struct Case {
-        uint8_t reverse;
-        uint8_t flips;
-    } cases[] = {{0, 1}, {1, 3}};
+        uint8_t anim, flip_flags, status, reverse;
+        uint8_t frame, flips;
+    } cases[] = {
+        {A_BACK, 0x00, 0x01, 0, 0x23, 1},
+        {A_BACK, 0x00, 0x01, 1, 0x23, 3},
+        {A_WALK, 0x80, 0x00, 0, 0x37, 2},
+        {A_WALK, 0x80, 0x00, 1, 0x37, 0},
+    };
     install_standins();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "reverse " << (int)c.reverse);
+        SCOPED_TRACE(testing::Message() << "anim " << (int)c.anim << " reverse " << (int)c.reverse);
         begin_art();
-        set(OBJ_ANIM, A_BACK);
+        set(OBJ_ANIM, c.anim);
         set(OBJ_PREV_ANIM, 0x7F);
-        set(OBJ_STATUS, 0x01);
+        set(OBJ_STATUS, c.status);
+        set(OBJ_FLIP_FLAGS, c.flip_flags);
         fixture_ram_write8(REVERSE_GRAVITY, c.reverse);
         call(ANIMATE_AND_LOAD);
-        EXPECT_EQ(frame(), 0x23);
+        EXPECT_EQ(frame(), c.frame);
         EXPECT_EQ(flips(), c.flips);
-        EXPECT_EQ(fixture_ram_read8(P1_LOADED_ART_FRAME), 0x23);
+        EXPECT_EQ(fixture_ram_read8(P1_LOADED_ART_FRAME), c.frame);
         EXPECT_EQ(queued(), 1u);
-        EXPECT_EQ(queued_tile(0), 8u * 0x23);
+        EXPECT_EQ(queued_tile(0), 8u * c.frame);
         EXPECT_EQ(s_competition_art_calls, 0);
         EXPECT_EQ(s_interpreter_calls, 0);
     }
