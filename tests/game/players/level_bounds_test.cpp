@@ -10,16 +10,12 @@ namespace {
 
 using namespace player;
 
-class LevelBounds : public ::testing::Test {
+class LevelBounds : public KillsRecorded {
 protected:
     void SetUp() override {
-        static std::vector<dispatch_entry> table;
-        install_overrides(table, {{DEATH_BODY, record_death}});
-        begin();
-        s_killed = 0;
+        KillsRecorded::SetUp();
         fixture_ram_write8(P1 + OBJ_STATUS, 0x02);   // in the air, off the terrain sites
     }
-    void TearDown() override { restore_program_table(); }
     // Runs the bounds check; true when the player was killed.
     bool run() {
         load_registers();

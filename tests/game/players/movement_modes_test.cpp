@@ -15,15 +15,8 @@ constexpr uint32_t PUSH_OUT_AFTER_ORIGIN_PROBE = 0x01100E;
 constexpr uint32_t WALL_PROBE_LEFT = 0x00FD9A;
 constexpr uint32_t WALL_PROBE_RIGHT = 0x00FA7A;
 
-class MovementModes : public ::testing::Test {
+class MovementModes : public KillsRecorded {
 protected:
-    void SetUp() override {
-        static std::vector<dispatch_entry> table;
-        install_overrides(table, {{DEATH_BODY, record_death}});
-        begin();
-        s_killed = 0;
-    }
-    void TearDown() override { restore_program_table(); }
     // Calls a mode or entry as the control routine does, with A7 balanced after it (also
     // when a step dropped the mode's return address: the mode then returns from that step).
     void call(uint32_t routine) {

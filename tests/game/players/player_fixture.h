@@ -8,6 +8,8 @@
 // The terrain has the four probe sites of terrain::four_sites(); standing() places the
 // player on the floor site (floor from y 0x120, x 0x100-0x1FF).
 #pragma once
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
@@ -169,5 +171,18 @@ inline uint32_t record_death(uint32_t) {
     s_killed = A0;
     return 0;
 }
+
+// A test on the player fixture whose kills are recorded (s_killed), the program's table
+// given back after it.
+class KillsRecorded : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::vector<dispatch_entry> table;
+        install_overrides(table, {{DEATH_BODY, record_death}});
+        begin();
+        s_killed = 0;
+    }
+    void TearDown() override { restore_program_table(); }
+};
 
 }  // namespace player
