@@ -96,8 +96,7 @@ uint32_t func_011EEA(uint32_t) { return air_rotation(0x011EEA); }
 // facing left, 0x012842/0x01284E its two outcomes; 0x012872 base byte and type 1 right,
 // 0x0128A8 type 1 left, 0x0128CA/0x0128FC type 2, 0x012920/0x01295A type 3, 0x01297C,
 // 0x0129A4, 0x0129A8 type 4 right, 0x0129BC, 0x0129D6, 0x0129E2 type 4 left, 0x0129F6 and
-// 0x012A12 types 5 to 127. Past some returns, bytes up to the next piece are not used by
-// these frames and are left untranslated.
+// 0x012A12 types 5 to 127 (0x012A12 their value and frame).
 static uint32_t somersault_frames(uint32_t entry) {
     switch (entry) {
     case 0x012806: goto loc_012806;
@@ -123,10 +122,10 @@ static uint32_t somersault_frames(uint32_t entry) {
     }
 loc_0127C0:
     move_b(read8(A0 + OBJ_FLIP_ANGLE), D0);         charge(12);  // MOVE.B $27(A0),D0
-    and_b_m(0xFC, A0 + OBJ_RENDER_FLAGS);           charge(20);  // ANDI.B #$FC,4(A0)
     move_b(read8(A0 + OBJ_FLIP_FLAGS), D1);         charge(12);  // MOVE.B $2D(A0),D1
     and_w(0x007F, D1);                              charge(8);   // ANDI.W #$7F,D1
     charge(10); if (!Z()) goto loc_012872;                       // BNE.W loc_012872
+    and_b_m(0xFC, A0 + OBJ_RENDER_FLAGS);           charge(20);  // ANDI.B #$FC,4(A0)
     btst_m(STATUS_FACING_LEFT, A0 + OBJ_STATUS);    charge(16);  // BTST #0,$2A(A0)
     charge(10); if (!Z()) goto loc_01281E;                       // BNE.S loc_01281E
     tst_b(read8(A0 + OBJ_FLIP_FLAGS));              charge(12);  // TST.B $2D(A0)
@@ -171,12 +170,16 @@ loc_01285A:
     move_b_m(0, A0 + OBJ_ANIM_TIMER);               charge(16);  // MOVE.B #0,$24(A0)
     RTS();                                                       // RTS
 loc_012872:
-    // Types 1 and up: the base byte of the type (types 1 to 3 use it).
+    // Types 1 and up: the base byte of the type (types 1 to 3 use it). Each facing clears
+    // the flips itself; the right-facing pieces take the type again from flip_flags.
     move_b(read8(SOMERSAULT_FRAME_BASE + sext_w(D1)), D3); charge(14); // MOVE.B $01286E(PC,D1.W),D3
+    move_b(read8(A0 + OBJ_FLIP_FLAGS), D1);         charge(12);  // MOVE.B $2D(A0),D1
+    and_w(0x007F, D1);                              charge(8);   // ANDI.W #$7F,D1
     cmp_b(1, D1);                                   charge(8);   // CMPI.B #1,D1
     charge(10); if (!Z()) goto loc_0128CA;                       // BNE.S loc_0128CA
     btst_m(STATUS_FACING_LEFT, A0 + OBJ_STATUS);    charge(16);  // BTST #0,$2A(A0)
     charge(10); if (!Z()) goto loc_0128A8;                       // BNE.S loc_0128A8
+    and_b_m(0xFC, A0 + OBJ_RENDER_FLAGS);           charge(20);  // ANDI.B #$FC,4(A0)
     sub_b(8, D0);                                   charge(8);   // SUBI.B #8,D0
     divu(22, D0);                                   charge(140); // DIVU.W #22,D0
     add_b(D3, D0);                                  charge(4);   // ADD.B D3,D0
@@ -184,6 +187,7 @@ loc_012872:
     move_b_m(0, A0 + OBJ_ANIM_TIMER);               charge(16);  // MOVE.B #0,$24(A0)
     RTS();                                                       // RTS
 loc_0128A8:
+    and_b_m(0xFC, A0 + OBJ_RENDER_FLAGS);           charge(20);  // ANDI.B #$FC,4(A0)
     or_b_m(1, A0 + OBJ_RENDER_FLAGS);               charge(20);  // ORI.B #1,4(A0)
     sub_b(8, D0);                                   charge(8);   // SUBI.B #8,D0
     divu(22, D0);                                   charge(140); // DIVU.W #22,D0
@@ -192,10 +196,13 @@ loc_0128A8:
     move_b_m(0, A0 + OBJ_ANIM_TIMER);               charge(16);  // MOVE.B #0,$24(A0)
     RTS();                                                       // RTS
 loc_0128CA:
+    move_b(read8(A0 + OBJ_FLIP_FLAGS), D1);         charge(12);  // MOVE.B $2D(A0),D1
+    and_w(0x007F, D1);                              charge(8);   // ANDI.W #$7F,D1
     cmp_b(2, D1);                                   charge(8);   // CMPI.B #2,D1
     charge(10); if (!Z()) goto loc_012920;                       // BNE.S loc_012920
     btst_m(STATUS_FACING_LEFT, A0 + OBJ_STATUS);    charge(16);  // BTST #0,$2A(A0)
     charge(10); if (!Z()) goto loc_0128FC;                       // BNE.S loc_0128FC
+    and_b_m(0xFC, A0 + OBJ_RENDER_FLAGS);           charge(20);  // ANDI.B #$FC,4(A0)
     add_b(0x0B, D0);                                charge(8);   // ADDI.B #$B,D0
     divu(22, D0);                                   charge(140); // DIVU.W #22,D0
     add_b(D3, D0);                                  charge(4);   // ADD.B D3,D0
@@ -203,6 +210,7 @@ loc_0128CA:
     move_b_m(0, A0 + OBJ_ANIM_TIMER);               charge(16);  // MOVE.B #0,$24(A0)
     RTS();                                                       // RTS
 loc_0128FC:
+    and_b_m(0xFC, A0 + OBJ_RENDER_FLAGS);           charge(20);  // ANDI.B #$FC,4(A0)
     or_b_m(3, A0 + OBJ_RENDER_FLAGS);               charge(20);  // ORI.B #3,4(A0)
     neg_b(D0);                                      charge(4);   // NEG.B D0
     add_b(0x8F, D0);                                charge(8);   // ADDI.B #$8F,D0
@@ -212,10 +220,13 @@ loc_0128FC:
     move_b_m(0, A0 + OBJ_ANIM_TIMER);               charge(16);  // MOVE.B #0,$24(A0)
     RTS();                                                       // RTS
 loc_012920:
+    move_b(read8(A0 + OBJ_FLIP_FLAGS), D1);         charge(12);  // MOVE.B $2D(A0),D1
+    and_w(0x007F, D1);                              charge(8);   // ANDI.W #$7F,D1
     cmp_b(3, D1);                                   charge(8);   // CMPI.B #3,D1
     charge(10); if (!Z()) goto loc_01297C;                       // BNE.S loc_01297C
     btst_m(STATUS_FACING_LEFT, A0 + OBJ_STATUS);    charge(16);  // BTST #0,$2A(A0)
     charge(10); if (!Z()) goto loc_01295A;                       // BNE.S loc_01295A
+    and_b_m(0xFC, A0 + OBJ_RENDER_FLAGS);           charge(20);  // ANDI.B #$FC,4(A0)
     or_b_m(2, A0 + OBJ_RENDER_FLAGS);               charge(20);  // ORI.B #2,4(A0)
     neg_b(D0);                                      charge(4);   // NEG.B D0
     add_b(0x8F, D0);                                charge(8);   // ADDI.B #$8F,D0
@@ -225,6 +236,7 @@ loc_012920:
     move_b_m(0, A0 + OBJ_ANIM_TIMER);               charge(16);  // MOVE.B #0,$24(A0)
     RTS();                                                       // RTS
 loc_01295A:
+    and_b_m(0xFC, A0 + OBJ_RENDER_FLAGS);           charge(20);  // ANDI.B #$FC,4(A0)
     or_b_m(1, A0 + OBJ_RENDER_FLAGS);               charge(20);  // ORI.B #1,4(A0)
     add_b(0x0B, D0);                                charge(8);   // ADDI.B #$B,D0
     divu(22, D0);                                   charge(140); // DIVU.W #22,D0
@@ -234,10 +246,13 @@ loc_01295A:
     RTS();                                                       // RTS
 loc_01297C:
     // Type 4: flip_flags bit 7 is tested, and both outcomes are the same.
+    move_b(read8(A0 + OBJ_FLIP_FLAGS), D1);         charge(12);  // MOVE.B $2D(A0),D1
+    and_w(0x007F, D1);                              charge(8);   // ANDI.W #$7F,D1
     cmp_b(4, D1);                                   charge(8);   // CMPI.B #4,D1
     charge(10); if (!Z()) goto loc_0129F6;                       // BNE.S loc_0129F6
     btst_m(STATUS_FACING_LEFT, A0 + OBJ_STATUS);    charge(16);  // BTST #0,$2A(A0)
     charge(10); if (!Z()) goto loc_0129BC;                       // BNE.S loc_0129BC
+    and_b_m(0xFC, A0 + OBJ_RENDER_FLAGS);           charge(20);  // ANDI.B #$FC,4(A0)
     tst_b(read8(A0 + OBJ_FLIP_FLAGS));              charge(12);  // TST.B $2D(A0)
     charge(10); if (!N()) goto loc_0129A4;                       // BPL.S loc_0129A4
     add_b(0x0B, D0);                                charge(8);   // ADDI.B #$B,D0
@@ -251,6 +266,7 @@ loc_0129A8:
     move_b_m(0, A0 + OBJ_ANIM_TIMER);               charge(16);  // MOVE.B #0,$24(A0)
     RTS();                                                       // RTS
 loc_0129BC:
+    and_b_m(0xFC, A0 + OBJ_RENDER_FLAGS);           charge(20);  // ANDI.B #$FC,4(A0)
     tst_b(read8(A0 + OBJ_FLIP_FLAGS));              charge(12);  // TST.B $2D(A0)
     charge(10); if (!N()) goto loc_0129D6;                       // BPL.S loc_0129D6
     or_b_m(3, A0 + OBJ_RENDER_FLAGS);               charge(20);  // ORI.B #3,4(A0)
@@ -268,13 +284,20 @@ loc_0129E2:
     move_b_m(0, A0 + OBJ_ANIM_TIMER);               charge(16);  // MOVE.B #0,$24(A0)
     RTS();                                                       // RTS
 loc_0129F6:
-    // Types 5 to 127: as type 4 facing right, with only the x-flip for facing left.
+    // Types 5 to 127: no flips facing right, the x-flip facing left; A + 0x0B, base 0x31.
+    move_b(read8(A0 + OBJ_FLIP_FLAGS), D1);         charge(12);  // MOVE.B $2D(A0),D1
+    and_w(0x007F, D1);                              charge(8);   // ANDI.W #$7F,D1
+    and_b_m(0xFC, A0 + OBJ_RENDER_FLAGS);           charge(20);  // ANDI.B #$FC,4(A0)
     btst_m(STATUS_FACING_LEFT, A0 + OBJ_STATUS);    charge(16);  // BTST #0,$2A(A0)
-    charge(10); if (!Z()) goto loc_012A12;                       // BNE.S loc_012A12
-    charge(10); goto loc_0129A4;                                 // BRA.S loc_0129A4
-loc_012A12:
+    charge(8); if (Z()) goto loc_012A12;                         // BEQ.S loc_012A12
     or_b_m(1, A0 + OBJ_RENDER_FLAGS);               charge(20);  // ORI.B #1,4(A0)
-    charge(10); goto loc_0129A4;                                 // BRA.S loc_0129A4
+loc_012A12:
+    add_b(0x0B, D0);                                charge(8);   // ADDI.B #$B,D0
+    divu(22, D0);                                   charge(140); // DIVU.W #22,D0
+    add_b(0x31, D0);                                charge(8);   // ADDI.B #$31,D0
+    move_b_m(D0, A0 + OBJ_MAPPING_FRAME);           charge(12);  // MOVE.B D0,$22(A0)
+    move_b_m(0, A0 + OBJ_ANIM_TIMER);               charge(16);  // MOVE.B #0,$24(A0)
+    RTS();                                                       // RTS
 }
 uint32_t func_0127C0(uint32_t) { return somersault_frames(0x0127C0); }
 uint32_t func_012806(uint32_t) { return somersault_frames(0x012806); }
