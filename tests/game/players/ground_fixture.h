@@ -1,64 +1,37 @@
-// The ground tests' world: the synthetic terrain of tests/game/level/terrain_fixture.h (the
-// four probe sites: a floor, a ceiling, a left and a right wall) with a true sine table in
-// the image, the sound driver out of reset so the effect mailbox answers, and the lead
-// character in slot 0 standing in open space with its standing radii, first layer, the
-// normal speed block (top $600, acceleration $C, deceleration $80), the camera offset at
-// rest and the registers the player routines run with (A0 slot, A4 speed block, A5 camera
-// offset word, A6 effect object).
+// The ground tests' world: the lead character of tests/game/players/player_fixture.h on the
+// synthetic terrain (the four probe sites: a floor, a ceiling, a left and a right wall, with
+// the sine table in the image), with the sound driver out of reset so the effect mailbox
+// answers, plus the pad, the fields and the calls the ground movement tests use.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "core/voskodemu.h"
-#include "game/level/ram.h"
 #include "game/objects/ram.h"
-#include "game/players/ram.h"
 #include "game/scroll/ram.h"
 #include "game/system/ram.h"
-#include "runtime/translated.h"
-#include "tests/game/level/terrain_fixture.h"
-#include "tests/game/objects/framework_fixture.h"
-#include "tests/support/fixture.h"
+#include "tests/game/players/player_fixture.h"
 
 namespace ground {
 
-constexpr uint32_t SLOT = PLAYER_1;
-constexpr uint32_t SLOT_A0 = 0xFFFFB000;          // slot 0 as the routines see it in A0
+constexpr uint32_t SLOT = player::P1;
+constexpr uint32_t SLOT_A0 = player::P1_A0;
 constexpr uint32_t EFFECT = P1_EFFECT_SLOT;
 
 constexpr uint8_t HELD_UP = 0x01, HELD_DOWN = 0x02, HELD_LEFT = 0x04, HELD_RIGHT = 0x08;
 constexpr uint8_t PRESS_A = 0x40, PRESS_B = 0x10, PRESS_C = 0x20;
 
-inline void load_registers() {
-    A0 = SLOT_A0;
-    A4 = 0xFFFFF760;
-    A5 = 0xFFFFEE2C;
-    A6 = 0xFFFFCC54;
-}
+inline void load_registers() { player::load_registers(); }
 
-// `image`, when given, adds to the image before the machine reset.
+// `image`, when given, adds to the image before the machine reset. The player stands on
+// the floor site until a test places it.
 inline void begin(void (*image)() = nullptr) {
-    terrain::begin_image();
-    poke_sine_table();
+    player::begin_image();
     if (image) image();
     fixture_reset();
     g_voskodemu.z80_reset_held = 0;
-    terrain::begin_ram();
-    terrain::four_sites();
-    fixture_ram_write8(SLOT + OBJ_ROUTINE, 2);
-    fixture_ram_write8(SLOT + OBJ_Y_RADIUS, 19);
-    fixture_ram_write8(SLOT + OBJ_X_RADIUS, 9);
-    fixture_ram_write8(SLOT + OBJ_DEFAULT_Y_RADIUS, 19);
-    fixture_ram_write8(SLOT + OBJ_DEFAULT_X_RADIUS, 9);
-    fixture_ram_write8(SLOT + OBJ_TOP_SOLID_BIT, 0x0C);
-    fixture_ram_write8(SLOT + OBJ_SIDE_SOLID_BIT, 0x0D);
-    fixture_ram_write8(SLOT + OBJ_AIR_LEFT, 30);
-    fixture_ram_write16(P1_TOP_SPEED, 0x0600);
-    fixture_ram_write16(P1_ACCELERATION, 0x000C);
-    fixture_ram_write16(P1_DECELERATION, 0x0080);
-    fixture_ram_write16(CAMERA_Y_OFFSET, 0x60);
-    load_registers();
+    player::begin_ram();
 }
 
 // The player's pixel position (sub-pixels cleared).

@@ -54,13 +54,9 @@ void speed_tables() {
     }
 }
 
-// The player crouching on the floor site, inside the level bounds.
+// The player crouching on the floor site.
 void begin_spin() {
     begin(speed_tables);
-    fixture_ram_write16(CAMERA_MIN_X, 0);
-    fixture_ram_write16(CAMERA_MAX_X, 0x400);
-    fixture_ram_write16(CAMERA_MAX_Y, 0x300);
-    place(0x180, 0x120 - 20);
     fixture_ram_write8(SLOT + OBJ_ANIM, 8);
     fixture_ram_write8(SLOT + OBJ_PREV_ANIM, 8);
     install_framework_routines(s_table, {{WALKING_MODE, walking_mode}, {DISPATCHER, dispatcher}, {DEATH_BODY, death_body}});
