@@ -122,7 +122,6 @@ void video_close(void);
 int png_write_argb(const char* path, int width, int height);
 // Writes any ARGB picture with the given row pitch in pixels.
 int png_write_pixels(const char* path, const uint32_t* pixels, int pitch, int width, int height);
-int png_write_chunk(FILE* file, const char* type, const uint8_t* data, uint32_t length);
 uint32_t png_crc32(const uint8_t* data, size_t length, uint32_t crc);
 uint32_t png_adler32(const uint8_t* data, size_t length);
 

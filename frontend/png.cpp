@@ -52,20 +52,33 @@ static void put_be32(uint8_t* p, uint32_t v)
     p[3] = (uint8_t)v;
 }
 
-// Returns 0 when every byte was written.
-int png_write_chunk(FILE* file, const char* type, const uint8_t* data, uint32_t length)
+// Writes one chunk (length, type, data, CRC) at out; returns the bytes written. The data
+// may already lie at out + 8.
+static size_t put_chunk(uint8_t* out, const char* type, const uint8_t* data, uint32_t length)
 {
-    uint8_t head[8];
-    put_be32(head, length);
-    memcpy(head + 4, type, 4);
-    uint32_t crc = png_crc32(head + 4, 4, 0);
-    if (length) crc = png_crc32(data, length, crc);
-    uint8_t tail[4];
-    put_be32(tail, crc);
-    if (fwrite(head, 1, 8, file) != 8) return -1;
-    if (length && fwrite(data, 1, length, file) != length) return -1;
-    if (fwrite(tail, 1, 4, file) != 4) return -1;
-    return 0;
+    put_be32(out, length);
+    memcpy(out + 4, type, 4);
+    if (length && data != out + 8) memmove(out + 8, data, length);
+    put_be32(out + 8 + length, png_crc32(out + 4, 4 + (size_t)length, 0));
+    return 12 + (size_t)length;
+}
+
+// The filtered rows and the whole file are built in buffers kept from one picture to the
+// next: fresh memory for every screenshot (one every 30 frames at start-up) would be mapped,
+// faulted in and unmapped each time.
+static uint8_t* s_raw;
+static size_t s_raw_capacity;
+static uint8_t* s_file;
+static size_t s_file_capacity;
+
+static int reserve(uint8_t** buffer, size_t* capacity, size_t size)
+{
+    if (*capacity >= size) return 1;
+    uint8_t* grown = (uint8_t*)realloc(*buffer, size);
+    if (!grown) return 0;
+    *buffer = grown;
+    *capacity = size;
+    return 1;
 }
 
 int png_write_pixels(const char* path, const uint32_t* pixels, int pitch, int width, int height)
@@ -75,14 +88,30 @@ int png_write_pixels(const char* path, const uint32_t* pixels, int pitch, int wi
         return -1;
     // The picture is built in memory and then replaces the file whole, so a failure never
     // leaves a broken picture and nothing but a regular file is ever replaced.
-    char* image = nullptr;
-    size_t image_size = 0;
-    FILE* f = open_memstream(&image, &image_size);
-    if (!f) return -1;
+    const size_t row_bytes = (size_t)width * 3 + 1;
+    const size_t raw_size = row_bytes * (size_t)height;
+    const size_t blocks = (raw_size + 65534) / 65535;
+    const size_t zsize = 2 + blocks * 5 + raw_size + 4;
+    // Signature, IHDR (13 bytes of data), IDAT, IEND.
+    const size_t file_size = 8 + (12 + 13) + (12 + zsize) + 12;
+    if (!reserve(&s_raw, &s_raw_capacity, raw_size) || !reserve(&s_file, &s_file_capacity, file_size)) return -1;
 
-    int failed = 0;
+    uint8_t* p = s_raw;
+    for (int y = 0; y < height; y++) {
+        const uint32_t* row = pixels + (size_t)y * (size_t)pitch;
+        *p++ = 0;  // filter: none
+        for (int x = 0; x < width; x++) {
+            uint32_t c = row[x];
+            *p++ = (uint8_t)(c >> 16);
+            *p++ = (uint8_t)(c >> 8);
+            *p++ = (uint8_t)c;
+        }
+    }
+
     static const uint8_t signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
-    if (fwrite(signature, 1, 8, f) != 8) failed = 1;
+    uint8_t* out = s_file;
+    memcpy(out, signature, 8);
+    size_t at = 8;
     uint8_t ihdr[13];
     put_be32(ihdr, (uint32_t)width);
     put_be32(ihdr + 4, (uint32_t)height);
@@ -91,55 +120,31 @@ int png_write_pixels(const char* path, const uint32_t* pixels, int pitch, int wi
     ihdr[10] = 0;
     ihdr[11] = 0;
     ihdr[12] = 0;
-    if (!failed && png_write_chunk(f, "IHDR", ihdr, 13) != 0) failed = 1;
+    at += put_chunk(out + at, "IHDR", ihdr, 13);
 
-    size_t row_bytes = (size_t)width * 3 + 1;
-    size_t raw_size = row_bytes * (size_t)height;
-    size_t blocks = (raw_size + 65534) / 65535;
-    size_t zsize = 2 + blocks * 5 + raw_size + 4;
-    uint8_t* raw = failed ? nullptr : (uint8_t*)malloc(raw_size);
-    uint8_t* z = raw ? (uint8_t*)malloc(zsize) : nullptr;
-    if (!raw || !z) failed = 1;
-
-    if (!failed) {
-        uint8_t* p = raw;
-        for (int y = 0; y < height; y++) {
-            const uint32_t* row = pixels + (size_t)y * (size_t)pitch;
-            *p++ = 0;  // filter: none
-            for (int x = 0; x < width; x++) {
-                uint32_t c = row[x];
-                *p++ = (uint8_t)(c >> 16);
-                *p++ = (uint8_t)(c >> 8);
-                *p++ = (uint8_t)c;
-            }
-        }
-        uint8_t* q = z;
-        *q++ = 0x78;
-        *q++ = 0x01;
-        size_t left = raw_size, offset = 0;
-        while (left > 0) {
-            uint16_t len = (uint16_t)(left > 65535 ? 65535 : left);
-            uint16_t nlen = (uint16_t)(len ^ 0xFFFF);
-            *q++ = left == len ? 1 : 0;
-            *q++ = (uint8_t)len;
-            *q++ = (uint8_t)(len >> 8);
-            *q++ = (uint8_t)nlen;
-            *q++ = (uint8_t)(nlen >> 8);
-            memcpy(q, raw + offset, len);
-            q += len;
-            offset += len;
-            left -= len;
-        }
-        put_be32(q, png_adler32(raw, raw_size));
-        if (png_write_chunk(f, "IDAT", z, (uint32_t)zsize) != 0) failed = 1;
-        if (!failed && png_write_chunk(f, "IEND", nullptr, 0) != 0) failed = 1;
+    // The zlib stream of stored blocks, written in place as the IDAT chunk's data.
+    uint8_t* q = out + at + 8;
+    *q++ = 0x78;
+    *q++ = 0x01;
+    size_t left = raw_size, offset = 0;
+    while (left > 0) {
+        uint16_t len = (uint16_t)(left > 65535 ? 65535 : left);
+        uint16_t nlen = (uint16_t)(len ^ 0xFFFF);
+        *q++ = left == len ? 1 : 0;
+        *q++ = (uint8_t)len;
+        *q++ = (uint8_t)(len >> 8);
+        *q++ = (uint8_t)nlen;
+        *q++ = (uint8_t)(nlen >> 8);
+        memcpy(q, s_raw + offset, len);
+        q += len;
+        offset += len;
+        left -= len;
     }
-    free(z);
-    free(raw);
-    if (fflush(f) != 0 || ferror(f)) failed = 1;
-    if (fclose(f) != 0) failed = 1;
-    int written = failed ? FRONTEND_WRITE_FAILED : frontend_write_replace(path, (const uint8_t*)image, image_size);
-    free(image);
+    put_be32(q, png_adler32(s_raw, raw_size));
+    at += put_chunk(out + at, "IDAT", out + at + 8, (uint32_t)zsize);
+    at += put_chunk(out + at, "IEND", nullptr, 0);
+
+    int written = frontend_write_replace(path, out, at);
     if (written == FRONTEND_WRITE_NOT_REGULAR) return FRONTEND_WRITE_NOT_REGULAR;
     return written == FRONTEND_WRITE_OK ? 0 : -1;
 }

@@ -15,6 +15,9 @@ struct parsed_png {
     uint32_t adler = 0;
     bool crcs_ok = true;
     uint32_t iend_crc = 0;
+    uint16_t zlib_header = 0;
+    std::vector<std::string> chunks;  // the chunk types in file order
+    size_t end = 0;                   // where the last chunk ends
 };
 
 parsed_png parse(const std::vector<uint8_t>& f)
@@ -27,11 +30,13 @@ parsed_png parse(const std::vector<uint8_t>& f)
         const uint8_t* body = &f[pos + 8];
         uint32_t crc = fe_be32(&f[pos + 8 + len]);
         if (png_crc32(&f[pos + 4], 4 + len, 0) != crc) p.crcs_ok = false;
+        p.chunks.push_back(type);
         if (type == "IHDR") {
             p.width = fe_be32(body);
             p.height = fe_be32(body + 4);
         } else if (type == "IDAT") {
             p.idat_length = len;
+            p.zlib_header = (uint16_t)(body[0] << 8 | body[1]);
             size_t q = 2;
             for (;;) {
                 int final = body[q];
@@ -50,6 +55,7 @@ parsed_png parse(const std::vector<uint8_t>& f)
         }
         pos += 12 + len;
     }
+    p.end = pos;
     return p;
 }
 
@@ -99,6 +105,10 @@ TEST(PngWriter, LayoutAndBlocksBySize)
         ASSERT_TRUE(std::equal(sig, sig + 8, f.begin()));
         parsed_png p = parse(f);
         EXPECT_TRUE(p.crcs_ok);
+        // Exactly the three chunks and nothing after them; a zlib stream without a dictionary.
+        EXPECT_EQ(p.chunks, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+        EXPECT_EQ(p.end, f.size());
+        EXPECT_EQ(p.zlib_header, 0x7801);
         EXPECT_EQ(p.width, (uint32_t)r.w);
         EXPECT_EQ(p.height, (uint32_t)r.h);
         EXPECT_EQ(p.iend_crc, 0xAE426082u);
