@@ -1,5 +1,6 @@
 // Frontend speed: the whole program unthrottled (--turbo) on a synthetic image, one
-// console frame in-process, the per-frame sound work, and a screenshot.
+// console frame in-process, the per-frame sound work, a screenshot, and the frame-hash
+// trace's hash of a 320 x 224 picture.
 #include "frontend/frontend.h"
 #include "core/voskodemu.h"
 #include "runtime/glue.h"
@@ -102,5 +103,21 @@ void BM_PngScreenshot(benchmark::State& state)
     remove(path.c_str());
 }
 BENCHMARK(BM_PngScreenshot)->Unit(benchmark::kMicrosecond);
+
+// The picture hash of --hash-frames: Arg 0 hashes the same picture again (rows already
+// hashed are only compared), Arg 1 changes the top row before each hash (every row hashed).
+void BM_PictureHash(benchmark::State& state)
+{
+    for (int i = 0; i < FRONTEND_FB_WIDTH * FRONTEND_FB_HEIGHT; i++) g_framebuf[i] = 0xFF000000u | (uint32_t)i * 2654435761u;
+    g_picture_width = 320;
+    g_picture_height = 224;
+    benchmark::DoNotOptimize(video_picture_hash());
+    uint32_t n = 0;
+    for (auto _ : state) {
+        if (state.range(0)) g_framebuf[0] = 0xFF000000u | ++n;
+        benchmark::DoNotOptimize(video_picture_hash());
+    }
+}
+BENCHMARK(BM_PictureHash)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
