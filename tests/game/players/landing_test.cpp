@@ -104,6 +104,13 @@ TEST_F(Landing, Reset) {
         EXPECT_EQ(D1, 0x11112222u);
         EXPECT_EQ(D2, 0x33334444u);
     }
+    // A roll whose radius is already the standing one ends without a correction.
+    SetUp();
+    in_the_air(true);
+    fixture_ram_write8(SLOT + OBJ_Y_RADIUS, 19);
+    call(LANDING);
+    EXPECT_EQ(s16(OBJ_Y), 0x100);
+    EXPECT_FALSE(status_bit(STATUS_ROLLING));
 }
 
 // A roll that ends on a flat floor through the airborne collision: the rolling body (radius
