@@ -144,17 +144,17 @@ loc_01E45A:
     add_w(D2, D1);                                  charge(4);   // ADD.W D2,D1
     add_w(4, D1);                                   charge(4);   // ADDQ.W #4,D1
     sub_w(D1, D0);                                  charge(4);   // SUB.W D1,D0
-    charge(10); if (!N()) JMP(0x01E4D4);                         // BPL.S $01E4D4
+    charge(10); if (!N()) JMP(0x01E4D4);                         // BPL.W $01E4D4
     cmp_w(0xFFF0, D0);                              charge(8);   // CMPI.W #-16,D0
-    charge(8); if (C()) JMP(0x01E4D4);                           // BCS.S $01E4D4
+    charge(12); if (C()) JMP(0x01E4D4);                          // BCS.W $01E4D4
     tst_b(read8(A1 + OBJ_OBJECT_CONTROL));          charge(12);  // TST.B $2E(A1)
-    charge(8); if (N()) JMP(0x01E4D4);                           // BMI.S $01E4D4
+    charge(12); if (N()) JMP(0x01E4D4);                          // BMI.W $01E4D4
     cmp_b(PLAYER_ROUTINE_DEATH, read8(A1 + OBJ_ROUTINE));  charge(16);  // CMPI.B #6,5(A1)
-    charge(10); if (!C()) JMP(0x01E4D4);                         // BCC.S $01E4D4
+    charge(10); if (!C()) JMP(0x01E4D4);                         // BCC.W $01E4D4
     add_w(D0, D2);                                  charge(4);   // ADD.W D0,D2
     add_w(3, D2);                                   charge(4);   // ADDQ.W #3,D2
     move_w_m(D2, A1 + OBJ_Y);                       charge(12);  // MOVE.W D2,$14(A1)
-    FALL_THROUGH_GAP(0x01E490);
+    FALL_THROUGH(0x01E490);
 }
 uint32_t func_01E410(uint32_t) { return platform_landing(0x01E410); }
 uint32_t func_01E42E(uint32_t) { return platform_landing(0x01E42E); }
