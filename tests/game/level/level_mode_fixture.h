@@ -70,6 +70,9 @@ inline void build_level_rom() {
     fixture_rom_poke16(0x01CADA, 0x0004);
     fixture_rom_poke16(0x01CADC, 0x0046);
     fixture_rom_poke16(SMALL_ART, 0x1000);
+    // The HUD writers' place values (the digit loops subtract them until they borrow).
+    const uint32_t places[6] = {100000, 10000, 1000, 100, 10, 1};
+    for (uint32_t i = 0; i < 6; i++) fixture_rom_poke32(0x00E040 + 4 * i, places[i]);
     poke_bytes(SMALL_ART + 2, lz_literals({}));
     poke_bytes(EMPTY_STREAM, lz_literals({}));
     // 24 zones: the pattern-load list table follows the level data table.
