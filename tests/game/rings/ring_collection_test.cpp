@@ -78,14 +78,14 @@ TEST(RingCollection, TouchEdgesOfBothBoxesAndTheHurtGate) {
         EXPECT_EQ(fixture_ram_read16(status(1)), c.status) << c.what;
         bool collected = c.status == 0x0604, attracted = c.status == 0xFFFF;
         EXPECT_EQ(fixture_ram_read16(ACT_RINGS_LEFT), collected ? 99 : 100) << c.what;
-        EXPECT_EQ(counter_returns().size(), collected ? 1u : 0u) << c.what;
+        EXPECT_EQ(rings_counted(), collected ? 1u : 0u) << c.what;
         EXPECT_EQ(sparkle_count(), collected ? 1 : 0) << c.what;
         EXPECT_EQ(fixture_ram_read32(FIRST_FREE_SLOT), attracted ? 0x01A84Eu : 0u) << c.what;
     }
 }
 
 // Three touched rings in one call: all collected, each counted once (the counter returns
-// into the collection), each in the first free slot of the sparkle list. A ring already
+// into the collection through the sound routine), each in the first free slot of the sparkle list. A ring already
 // sparkling and a gone ring are passed over; so is a ring out of reach.
 TEST(RingCollection, SeveralRingsInOneCall) {
     start_with_window({{PX - 10, PY}, {PX - 4, PY + 5}, {PX, PY}, {PX + 3, PY - 20}, {PX + 8, PY}, {PX + 40, PY}});
@@ -100,7 +100,8 @@ TEST(RingCollection, SeveralRingsInOneCall) {
     for (uint32_t i = 0; i < 6; i++) EXPECT_EQ(fixture_ram_read16(status(i + 1)), want[i]) << "ring " << i + 1;
     EXPECT_EQ(fixture_ram_read16(ACT_RINGS_LEFT), 97);
     EXPECT_EQ(fixture_ram_read16(RINGS), 13);
-    EXPECT_EQ(counter_returns(), std::vector<uint32_t>({0x00EACC, 0x00EACC, 0x00EACC}));
+    EXPECT_EQ(rings_counted(), 3u);
+    EXPECT_EQ(sound_requested(), 0x33);
     EXPECT_EQ(sparkle_count(), 5);
     EXPECT_EQ(sparkle_slot(0), 0xE900);
     EXPECT_EQ(sparkle_slot(1), (uint16_t)status(1));
@@ -115,7 +116,7 @@ TEST(RingCollection, EmptyWindowTouchesNothing) {
     put_window(LAYOUT_A, 1, 1);
     collect();
     EXPECT_EQ(fixture_ram_read16(status(1)), 0);
-    EXPECT_TRUE(counter_returns().empty());
+    EXPECT_EQ(rings_counted(), 0u);
 }
 
 // With attraction the first touched ring becomes a moving ring object at the ring's place,
@@ -132,7 +133,7 @@ TEST(RingCollection, AttractedRingsBecomeMovingRingObjectsOneACall) {
     EXPECT_EQ(fixture_ram_read16(FIRST_FREE_SLOT + OBJ_Y), PY + 10);
     EXPECT_EQ(fixture_ram_read16(FIRST_FREE_SLOT + OBJ_RING_STATUS_WORD), (uint16_t)status(1));
     EXPECT_EQ(fixture_ram_read16(ACT_RINGS_LEFT), 100) << "the object counts the ring itself";
-    EXPECT_TRUE(counter_returns().empty());
+    EXPECT_EQ(rings_counted(), 0u);
     EXPECT_EQ(sparkle_count(), 0);
 
     collect();
@@ -147,7 +148,7 @@ TEST(RingCollection, AttractedRingsBecomeMovingRingObjectsOneACall) {
     EXPECT_EQ(fixture_ram_read16(status(1)), 0x0604);
     EXPECT_EQ(fixture_ram_read16(status(2)), 0x0604);
     EXPECT_EQ(fixture_ram_read16(ACT_RINGS_LEFT), 98);
-    EXPECT_EQ(counter_returns().size(), 2u);
+    EXPECT_EQ(rings_counted(), 2u);
     EXPECT_EQ(sparkle_count(), 2);
 }
 
@@ -167,7 +168,7 @@ TEST(RingCollection, FullSparkleListSendsTheRingStraightToGone) {
     EXPECT_EQ(sparkle_count(), 63);
     EXPECT_EQ(fixture_ram_read16(ACT_RINGS_LEFT), 98);
     EXPECT_EQ(fixture_ram_read16(RINGS), 12);
-    EXPECT_EQ(counter_returns().size(), 2u);
+    EXPECT_EQ(rings_counted(), 2u);
     EXPECT_TRUE(words_kept(RING_SPARKLE_LIST_END, RING_SPARKLE_LIST_END + 0x80, 0)) << "nothing past the list";
 
     // The next call: the third ring goes the same way.

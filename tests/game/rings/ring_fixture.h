@@ -1,18 +1,18 @@
 // Fixture of the ring tests: a synthetic image with ring layouts written by the test (the
 // sentinel entry, the rings, the terminator) and the layout index pointing at them, eight
-// recognisable one-sprite ring frames, and a stand-in for the ring counter the collection
-// jumps to (a routine of the common level objects that this checkout does not have yet):
-// it records where it would return to and adds the ring to `rings`, so that a test sees
-// one count per collected ring.
+// recognisable one-sprite ring frames, and the machine with the Z80 out of reset, so that
+// the ring counter the collection jumps to runs whole, sound included: a test sees one
+// count of the level's ring total per collected ring.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "core/voskodemu.h"
+#include "game/level/ram.h"
 #include "game/rings/ram.h"
 #include "runtime/translated.h"
-#include "tests/game/objects/test_routines.h"
 #include "tests/support/fixture.h"
 
 namespace rings {
@@ -20,7 +20,6 @@ namespace rings {
 constexpr uint32_t ROM_SIZE = 0x200000;
 constexpr uint32_t LAYOUT_A = 0x100000;   // the tests' layouts
 constexpr uint32_t LAYOUT_B = 0x110000;
-constexpr uint32_t RING_COUNTER = 0x01A596;
 constexpr uint32_t COLLECT = 0x00EA20;
 constexpr uint32_t MANAGER = 0x00E8AA;
 constexpr uint32_t DRAW = 0x00EB86;
@@ -61,16 +60,11 @@ inline uint32_t status(uint32_t i, bool vertical = false) {
     return (vertical ? RING_STATUS_TABLE_VERT : RING_STATUS_TABLE) + 2 * i;
 }
 
-// The counter's stand-in: the return address it finds on the stack, one per call.
-inline std::vector<uint32_t>& counter_returns() {
-    static std::vector<uint32_t> calls;
-    return calls;
-}
-inline uint32_t counter_stand_in(uint32_t) {
-    counter_returns().push_back(m68k_read32(A7));
-    fixture_ram_write16(RINGS, (uint16_t)(fixture_ram_read16(RINGS) + 1));
-    return 0;
-}
+// Rings the counter took since the machine started: the level's ring total, which starts
+// at 0 and grows by one per counted ring.
+inline uint32_t rings_counted() { return fixture_ram_read16(RINGS_COLLECTED_P1); }
+// The last sound effect asked for (the ring counter's 0x33), in the driver's first slot.
+inline uint8_t sound_requested() { return g_voskodemu.z80_ram[0x1C0B]; }
 
 // The manager's routine offsets: load, follow camera_x, follow camera_y.
 inline void poke_manager_routines() {
@@ -86,12 +80,10 @@ inline void begin_rom() {
     poke_frames();
 }
 
-// The machine on the image, with the counter's stand-in in the dispatch table.
+// The machine on the image, the Z80 running its driver with the bus free.
 inline void start_machine() {
-    static std::vector<dispatch_entry> table;
     fixture_reset();
-    install_test_routines(table, {{RING_COUNTER, counter_stand_in}});
-    counter_returns().clear();
+    g_voskodemu.z80_reset_held = 0;
 }
 
 // The window placed by hand over entries [first, past) of a layout.

@@ -1,0 +1,37 @@
+// Work-RAM names of the objects that all levels share: the second player's ring counters,
+// the scattered rings' shared count-down and the effect slots written by address. The ring
+// counts and HUD flags of player 1 are in runtime/game_ram.h, game/level/ram.h and
+// game/hud/ram.h. Names are added, never renamed.
+#pragma once
+#include <cstdint>
+
+#include "game/hud/ram.h"
+#include "game/level/ram.h"
+#include "runtime/game_ram.h"
+
+// ---- Ring counters -----------------------------------------------------------------------------
+constexpr uint32_t P2_HUD_RINGS_UPDATE = 0xFFFEBE;     // byte: bit 0 set when p2_rings grew (split screen)
+constexpr uint32_t P2_RING_AWARD_FLAGS = 0xFFFEBF;     // byte: bits 1 and 2, the second player's 100- and 200-ring lives
+constexpr uint32_t P2_LIVES = 0xFFFEC6;                // byte
+
+// ---- Air count-down and its bubbles (code pointer 0x018164, dispatched by routine) --------------
+constexpr uint32_t AIR_BUBBLE_CODE = 0x018164;         // code pointer of the bubble and of the controller
+constexpr uint32_t AIR_BUBBLE_ROUTINES = 0x018172;     // ROM: nine word offsets from here, by routine
+constexpr uint32_t AIR_BUBBLE_ANIMS = 0x0186C4;        // ROM: the bubbles' animation scripts
+constexpr uint32_t AIR_BUBBLE_WOBBLE = 0x01831E;       // ROM: 128 signed bytes of sideways wobble
+constexpr uint32_t AIR_NUMBER_ART = 0x0A9DFC;          // ROM: 192 bytes per count-down number frame, frame 9 first
+constexpr uint32_t AIR_P1_CONTROLLER = 0xFFCB2C;       // slot 94: the controller of characters 0 and 2
+constexpr uint32_t AIR_P2_CONTROLLER = 0xFFCB76;       // slot 95: the controller of character 1
+// Bubble fields
+constexpr uint32_t BUBBLE_NUMBER_ART_FRAME = 0x32;     // byte: the number frame whose art was queued last
+constexpr uint32_t BUBBLE_WOBBLE_BASE_X = 0x34;        // word: the x the bubble wobbles around
+constexpr uint32_t BUBBLE_NUMBER_TIMER = 0x3C;         // word: frames to freezing, then frames frozen
+constexpr uint32_t AIR_PLAYER = 0x40;                  // long: the player served (bubble and controller)
+// Controller fields
+constexpr uint32_t AIR_DROWN_TIMER = 0x30;             // word: frames of the drowning left
+constexpr uint32_t AIR_NUMBER_COUNTDOWN = 0x36;        // byte: ticks until a number may show
+constexpr uint32_t AIR_NUMBER_PERIOD = 0x37;           // byte: its reload, subtype & 0x7F
+constexpr uint32_t AIR_BUBBLES_LEFT = 0x38;            // byte: bubbles of the burst after the next one
+constexpr uint32_t AIR_BURST_FLAGS = 0x3A;             // word: nonzero in a burst; byte bit 7 number allowed, bit 6 given
+constexpr uint32_t AIR_TICK_TIMER = 0x3C;              // word: frames to the next tick (59 reload)
+constexpr uint32_t AIR_BUBBLE_DELAY = 0x3E;            // word: frames to the burst's next bubble
