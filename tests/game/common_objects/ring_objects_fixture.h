@@ -1,8 +1,8 @@
 // Shared pieces of the ring-object tests: a synthetic image on the terrain fixture's level
-// (empty unless a test lays blocks) with the true sine table, the scattered rings' two
-// routine tables and a short pick-up sparkle script; the machine with the sound driver out
-// of reset so the ring counters' sounds reach the Z80 mailboxes; and one object run for a
-// slot with the slot counter D7 the object loop would give it.
+// (empty unless a test lays blocks) with the true sine table, the free-slot count table,
+// the scattered rings' two routine tables and a short pick-up sparkle script; the machine
+// with the sound driver out of reset so the ring counters' sounds reach the Z80 mailboxes;
+// and one object run for a slot with the slot counter D7 the object loop would give it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@ constexpr uint32_t SCATTERED_TABLE = 0x01A658;
 constexpr uint32_t SCATTERED_TABLE_REVERSED = 0x01A670;
 constexpr uint32_t PICKUP_SCRIPTS = 0x01A992;
 constexpr uint32_t RING_MAPPINGS = 0x01A99A;
+constexpr uint32_t FREE_SLOT_COUNT_TABLE = 0x01BB16;   // read by the search for a free slot after A0
 
 // Sparkle after a pick-up: frames 4, 5 and 6 for one frame each, then the next routine.
 inline void poke_pickup_script() {
@@ -48,12 +49,15 @@ inline void begin_image() {
     poke_sine_table();
     poke_scattered_tables();
     poke_pickup_script();
+    for (uint32_t k = 4; k <= 93; k++)
+        fixture_rom_poke8(FREE_SLOT_COUNT_TABLE + (((93 - k) * 0x4A) >> 6), (uint8_t)(93 - k - 1));
 }
 
 // The machine on the image: level RAM of the terrain fixture, the Z80 running its driver,
 // the camera's bottom limit far below everything the tests use.
 inline void start_machine() {
     fixture_reset();
+    g_vblank_threshold = 0xFFFFFFFFu;
     terrain::begin_ram();
     g_voskodemu.z80_reset_held = 0;
     fixture_ram_write16(CAMERA_MAX_Y, 0x0700);
