@@ -92,7 +92,7 @@ uint32_t func_085796(uint32_t) { return defeat(0x085796); }
 uint32_t func_0857B4(uint32_t) {
     movea_l(A0, A2);                                charge(4);   // MOVEA.L A0,A2
     movea_l(A1, A0);                                charge(4);   // MOVEA.L A1,A0
-    JSR_ADDR(0x0857BE, 0x010294, 20);                            // JSR ($010294).l
+    JSR(0x0857BE, func_010294, 20);                              // JSR ($010294).l
     movea_l(A2, A0);                                charge(4);   // MOVEA.L A2,A0
     RTS();                                                       // RTS
 }

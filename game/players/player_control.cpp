@@ -99,7 +99,7 @@ loc_010C7E:
     move_b(read8(A0 + OBJ_OBJECT_CONTROL), D0);     charge(12);  // MOVE.B $2E(A0),D0
     and_b(0xA0, D0);                                charge(8);   // ANDI.B #$A0,D0
     charge(10); if (!Z()) goto loc_010C8E;                       // BNE.S loc_010C8E
-    JSR_ADDR(0x010C8E, 0x00FE8E, 20);                            // JSR ($00FE8E).l
+    JSR(0x010C8E, func_00FE8E, 20);                              // JSR ($00FE8E).l
 loc_010C8E:
     RTS();                                                       // RTS
 }

@@ -78,6 +78,10 @@ constexpr uint32_t SPECIAL_RING_DRAIN_TIMER = 0xFFF670;  // word, signed: frames
 constexpr uint32_t FALL_DEATH_OFF = 0xFFF665;          // byte: nonzero, falling out of the level does not kill
 constexpr uint32_t P1_LOADED_ART_FRAME = 0xFFF766;      // byte: the mapping frame whose art was loaded last for slot 0
 constexpr uint32_t EDIT_SAVED_ART_TILE = 0xFFFFCE;     // word: the art_tile kept by edit mode (also saved_art_tile: written by the death routine)
+constexpr uint32_t P1_RESPAWN_FLAG = 0xFFF74A;         // byte: 1 after slot 0's competition respawn (the race object reads it)
+constexpr uint32_t P2_RESPAWN_FLAG = 0xFFF74B;         // byte: the same for slot 1
+constexpr uint32_t P2_COUNT = 0xFFFEC7;                // byte: cleared with the HUD timer at game over and time over
+constexpr uint32_t END_OF_GAME_TEXT_CODE = 0x02D5C6;   // code of the game-over and time-over text objects (slots 2 and 3)
 
 // The partner history. These addresses also carry the camera's names in game/level/ram.h
 // (CAMERA_TRACK_INDEX, CAMERA_TRACK_INDEX_P2, POSITION_HISTORY, POSITION_HISTORY_P2).

@@ -24,9 +24,6 @@ constexpr uint32_t UPDATE = 0x00DD06;
 constexpr uint32_t FIRST_DRAWING = 0x00DE9C;
 constexpr uint32_t KILL_PLAYER = 0x010366;
 
-constexpr uint32_t DEATH = 0x01036E;
-constexpr uint32_t DEATH_END = 0x0103B6;
-
 using Calls = std::vector<uint32_t>;
 
 // Score 1234, rings 56, 3 lives; the HUD's cells marked as untouched.
@@ -228,7 +225,7 @@ TEST(HudClock, CountsDrawsAndRunsOut) {
         {"stands", time_of(0, 0, 59), 0, 0, 1, 2, time_of(0, 0, 59), 0, 0, "....", {}},
         {"paused", time_of(0, 0, 59), 1, 1, 1, 2, time_of(0, 0, 59), 1, 0, "....", {}},
         {"started now: drawn, not counted", time_of(2, 3, 4), 0x80, 0, 1, 2, time_of(2, 3, 4), 1, 0, "2.03", {}},
-        {"time over kills player 1", time_of(9, 59, 59), 1, 0, 1, 2, time_of(9, 59, 59), 0, 1, "....", {DEATH}},
+        {"time over kills player 1", time_of(9, 59, 59), 1, 0, 1, 2, time_of(9, 59, 59), 0, 1, "....", {}},
         {"time over, player already dying", time_of(9, 59, 59), 1, 0, 1, 6, time_of(9, 59, 59), 0, 1, "....", {}},
         {"time over in the bonus zone", time_of(9, 59, 59), 1, 0, 0x15, 2, time_of(9, 59, 59), 0, 1, "....", {}},
         {"no time over while paused", time_of(9, 59, 59), 1, 1, 1, 2, time_of(9, 59, 59), 1, 0, "....", {}},
@@ -250,8 +247,11 @@ TEST(HudClock, CountsDrawsAndRunsOut) {
         EXPECT_EQ(fixture_ram_read8(HUD_TIMER_RUNNING), c.timer_after) << c.what;
         EXPECT_EQ(fixture_ram_read8(LEVEL_FLAG_FE1A), c.time_over) << c.what;
         EXPECT_EQ(fixture_ram_read8(HUD_LIVES_UPDATE), c.time_over ? 1 : 0) << c.what;
-        if (!c.calls.empty() && c.calls.back() == DEATH) {
-            EXPECT_EQ(D0 & 0xFF, 0x35u) << c.what;   // the death sound
+        // The kill runs on into the death routine: player 1 dying (routine 6) with the death sound.
+        bool killed = std::string(c.what) == "time over kills player 1";
+        EXPECT_EQ(fixture_ram_read8(PLAYER_1 + 5), killed ? 6 : c.player_routine) << c.what;
+        if (killed) {
+            EXPECT_EQ(g_voskodemu.z80_ram[0x1C0B], 0x35) << c.what;   // the death sound
             EXPECT_EQ(A0 & 0xFFFFFF, PLAYER_1) << c.what;
             EXPECT_EQ(A2 & 0xFFFFFF, PLAYER_1) << c.what;
         }
@@ -366,16 +366,18 @@ TEST(HudKillPlayer, EditModeSparesThePlayer) {
         uint16_t edit_mode;
         Calls calls;
     };
-    const Case cases[] = {{0, {DEATH}}, {1, {DEATH_END}}};
+    // The death routine is built: the kill shows in the player's routine and the sound.
+    const Case cases[] = {{0, {}}, {1, {}}};
     ScratchDir scratch;
     for (const Case& c : cases) {
         prepare();
+        fixture_ram_write8(PLAYER_1 + 5, 2);
         fixture_ram_write16(EDIT_MODE, c.edit_mode);
         A0 = PLAYER_1;
         D0 = 0;
         EXPECT_EQ(run(KILL_PLAYER), c.calls) << c.edit_mode;
-        if (!c.edit_mode) {
-            EXPECT_EQ(D0, 0x35u);   // the death sound for the death routine
-        }
+        EXPECT_EQ(D0, 0xFFFFFFFFu) << c.edit_mode;
+        EXPECT_EQ(fixture_ram_read8(PLAYER_1 + 5), c.edit_mode ? 2 : 6) << c.edit_mode;
+        EXPECT_EQ(g_voskodemu.z80_ram[0x1C0B], c.edit_mode ? 0 : 0x35) << c.edit_mode;   // the death sound
     }
 }

@@ -15,7 +15,9 @@ namespace {
 using namespace player;
 
 constexpr uint32_t SPECIAL_FORM_STEP = 0x011B30;
-constexpr uint32_t TOUCH_RESPONSE = 0x00FE8E;
+// The touch response (0x00FE8E) is called directly; the touch scan its normal box runs on
+// into is reached through the dispatch, so the scan stands for the step.
+constexpr uint32_t TOUCH_RESPONSE = 0x00FF06;
 constexpr uint32_t DROPPER = STATE_TABLE;              // a test routine inside ROM data
 constexpr uint32_t DISPLAY_LIST_2 = 0xFFAD00;
 
@@ -269,11 +271,13 @@ TEST_F(PlayerControl, ObjectControl) {
         SCOPED_TRACE(c.what);
         SetUp();
         fixture_ram_write8(PLAYER_1 + OBJ_OBJECT_CONTROL, c.object_control);
-        fixture_ram_write8(PLAYER_1 + OBJ_AIR_ACTION, 1);
+        // Air action 2, not 1: with 1 the lead character's touch response takes its large
+        // box, whose scan is called directly and not seen here.
+        fixture_ram_write8(PLAYER_1 + OBJ_AIR_ACTION, 2);
         frame();
         EXPECT_EQ(find("walking") != nullptr, c.moved);
         EXPECT_EQ(find("touch") != nullptr, c.touched);
-        EXPECT_EQ(fixture_ram_read8(PLAYER_1 + OBJ_AIR_ACTION), c.moved ? 1 : 0) << "cleared while held";
+        EXPECT_EQ(fixture_ram_read8(PLAYER_1 + OBJ_AIR_ACTION), c.moved ? 2 : 0) << "cleared while held";
         EXPECT_NE(find("special"), nullptr) << "the services run either way";
         EXPECT_EQ(fixture_ram_read16(HISTORY_INDEX), 4);
     }
