@@ -39,7 +39,7 @@ loc_010E2E:
     charge(10); if (!Z()) goto loc_010E2C;                       // BNE.S loc_010E2C
     add_b_m(1, WATER_ROUTINE);                      charge(16);  // ADDQ.B #1,($F64D).w
     movea_l(A0, A1);                                charge(4);   // MOVEA.L A0,A1
-    JSR_ADDR(0x010E4A, 0x018682, 18);                            // BSR.W $018682
+    JSR(0x010E4A, func_018682, 18);                              // BSR.W $018682
     move_l_m(BREATH_COUNTDOWN, BREATH_SLOT + OBJ_CODE);  charge(24);  // MOVE.L #$18164,($CB2C).w
     move_b_m(0x81, BREATH_SLOT + OBJ_SUBTYPE);      charge(16);  // MOVE.B #$81,($CB58).w
     move_l_m(A0, BREATH_SLOT + BREATH_PLAYER);      charge(16);  // MOVE.L A0,($CB6C).w
@@ -67,7 +67,7 @@ loc_010EA6:
     add_b_m(1, WATER_ROUTINE);                      charge(16);  // ADDQ.B #1,($F64D).w
     movea_l(A0, A1);                                charge(4);   // MOVEA.L A0,A1
 loc_010EB6:
-    JSR_ADDR(0x010EBA, 0x018682, 18);                            // BSR.W $018682
+    JSR(0x010EBA, func_018682, 18);                              // BSR.W $018682
     move_w_m(0x0600, A4);                           charge(12);  // MOVE.W #$600,(A4)
     move_w_m(0x000C, A4 + 2);                       charge(16);  // MOVE.W #$C,2(A4)
     move_w_m(0x0080, A4 + 4);                       charge(16);  // MOVE.W #$80,4(A4)

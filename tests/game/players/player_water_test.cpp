@@ -14,20 +14,13 @@ using namespace player;
 constexpr uint32_t BREATH_SLOT = RESERVED_SLOTS;
 constexpr uint32_t EFFECT_MAILBOX = 0x1C0B;
 
-// The music check, replaced by a recorder of the player it was given in A1.
-uint32_t s_music_check = 0;
-uint32_t music_check(uint32_t) {
-    s_music_check = A1;
-    return 0;
-}
-
 class PlayerWater : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::vector<dispatch_entry> table;
-        install_overrides(table, {{0x018682, music_check}});
         begin();
-        s_music_check = 0;
+        // 13 seconds of air: the air refill (called with A1 = the player) gives 30 and
+        // sends no music.
+        fixture_ram_write8(P1 + OBJ_AIR_LEFT, 13);
         z80_mailbox(EFFECT_MAILBOX) = 0;
         fixture_ram_write8(WATER_ON, 1);
         fixture_ram_write16(WATER_LEVEL, 0x0300);
@@ -78,7 +71,7 @@ TEST_F(PlayerWater, NothingWithoutWaterOrWithoutACrossing) {
         EXPECT_EQ(fixture_ram_read8(P1 + OBJ_STATUS), c.status);
         EXPECT_EQ(fixture_ram_read8(WATER_ROUTINE), 5);
         EXPECT_EQ(fixture_ram_read16(P1 + OBJ_YVEL), 0x0400);
-        EXPECT_EQ(s_music_check, 0u);
+        EXPECT_EQ(fixture_ram_read8(P1 + OBJ_AIR_LEFT), 13) << "no air refill";
         speeds(0x1111, 0x2222, 0x3333);
         EXPECT_FALSE(splashed());
     }
@@ -119,7 +112,7 @@ TEST_F(PlayerWater, EnteringSlowsTheCharacterAndStartsTheBreathCountdown) {
         run();
         EXPECT_EQ(fixture_ram_read8(P1 + OBJ_STATUS), 0x40);
         EXPECT_EQ(fixture_ram_read8(WATER_ROUTINE), 6);
-        EXPECT_EQ(s_music_check, P1_A0);
+        EXPECT_EQ(fixture_ram_read8(P1 + OBJ_AIR_LEFT), 30) << "the air refill of this player";
         EXPECT_EQ(fixture_ram_read32(BREATH_SLOT + OBJ_CODE), 0x018164u) << "written over what the slot held";
         EXPECT_EQ(fixture_ram_read8(BREATH_SLOT + OBJ_SUBTYPE), 0x81);
         EXPECT_EQ(fixture_ram_read32(BREATH_SLOT + 0x40), P1_A0);
@@ -164,7 +157,7 @@ TEST_F(PlayerWater, LeavingBoostsCapsAndSplashes) {
         run();
         EXPECT_EQ(fixture_ram_read8(P1 + OBJ_STATUS), 0x02);
         EXPECT_EQ(fixture_ram_read8(WATER_ROUTINE), 6);
-        EXPECT_EQ(s_music_check, P1_A0);
+        EXPECT_EQ(fixture_ram_read8(P1 + OBJ_AIR_LEFT), 30) << "the air refill of this player";
         if (c.special) speeds(0x0A00, 0x0030, 0x0100);
         else speeds(0x0600, 0x000C, 0x0080);
         EXPECT_EQ((int16_t)fixture_ram_read16(P1 + OBJ_YVEL), c.yvel_after);
