@@ -25,6 +25,10 @@ constexpr uint32_t SCATTERED_TABLE = 0x01A658;
 constexpr uint32_t SCATTERED_TABLE_REVERSED = 0x01A670;
 constexpr uint32_t PICKUP_SCRIPTS = 0x01A992;
 constexpr uint32_t RING_MAPPINGS = 0x01A99A;
+constexpr uint32_t ITEM_BOX = 0x01D566;
+constexpr uint32_t ITEM_BOX_ROUTINES = 0x01D574;
+constexpr uint32_t ITEM_BOX_SCRIPTS = 0x01DB3A;
+constexpr uint32_t ITEM_BOX_MAPPINGS = 0x01DBA2;
 constexpr uint32_t FREE_SLOT_COUNT_TABLE = 0x01BB16;   // read by the search for a free slot after A0
 
 // Sparkle after a pick-up: frames 4, 5 and 6 for one frame each, then the next routine.
@@ -44,11 +48,28 @@ inline void poke_scattered_tables() {
     }
 }
 
+// The item box's routine offsets (set-up, main, break) and its scripts: every subtype
+// shows frames 1 and 2 for four frames each; script 0x0A breaks through frame 0x0C to the
+// broken frame 0x0B and stays there.
+inline void poke_item_box() {
+    const uint32_t routines[3] = {0x01D57E, 0x01D5DC, 0x01D716};
+    for (uint32_t i = 0; i < 3; i++)
+        fixture_rom_poke16(ITEM_BOX_ROUTINES + 2 * i, (uint16_t)(routines[i] - ITEM_BOX_ROUTINES));
+    const uint32_t whole = ITEM_BOX_SCRIPTS + 0x20, broken = ITEM_BOX_SCRIPTS + 0x30;
+    for (uint32_t a = 0; a < 11; a++)
+        fixture_rom_poke16(ITEM_BOX_SCRIPTS + 2 * a, (uint16_t)((a == 0x0A ? broken : whole) - ITEM_BOX_SCRIPTS));
+    const uint8_t whole_script[] = {3, 1, 2, 0xFF};
+    const uint8_t broken_script[] = {0, 0x0C, 0x0B, 0xFE, 1};
+    fixture_rom_poke_bytes(whole, whole_script, sizeof whole_script);
+    fixture_rom_poke_bytes(broken, broken_script, sizeof broken_script);
+}
+
 inline void begin_image() {
     terrain::begin_image();
     poke_sine_table();
     poke_scattered_tables();
     poke_pickup_script();
+    poke_item_box();
     for (uint32_t k = 4; k <= 93; k++)
         fixture_rom_poke8(FREE_SLOT_COUNT_TABLE + (((93 - k) * 0x4A) >> 6), (uint8_t)(93 - k - 1));
 }
