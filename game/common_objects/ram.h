@@ -14,6 +14,11 @@ constexpr uint32_t P2_HUD_RINGS_UPDATE = 0xFFFEBE;     // byte: bit 0 set when p
 constexpr uint32_t P2_RING_AWARD_FLAGS = 0xFFFEBF;     // byte: bits 1 and 2, the second player's 100- and 200-ring lives
 constexpr uint32_t P2_LIVES = 0xFFFEC6;                // byte
 
+// ---- Layer switchers -----------------------------------------------------------------------------
+constexpr uint32_t OBJ_SWITCH_HALF_SPAN = 0x32;        // word: half the segment's length
+constexpr uint32_t OBJ_SWITCH_SIDES = 0x34;            // bytes: side (0/1) of player 1, player 2, slot 94
+constexpr uint32_t OBJ_SWITCH_COUNTS = 0x36;           // bytes, counting switcher: player 1's and player 2's count
+
 // ---- Air count-down and its bubbles (code pointer 0x018164, dispatched by routine) --------------
 constexpr uint32_t AIR_BUBBLE_CODE = 0x018164;         // code pointer of the bubble and of the controller
 constexpr uint32_t AIR_BUBBLE_ROUTINES = 0x018172;     // ROM: nine word offsets from here, by routine
@@ -35,3 +40,24 @@ constexpr uint32_t AIR_BUBBLES_LEFT = 0x38;            // byte: bubbles of the b
 constexpr uint32_t AIR_BURST_FLAGS = 0x3A;             // word: nonzero in a burst; byte bit 7 number allowed, bit 6 given
 constexpr uint32_t AIR_TICK_TIMER = 0x3C;              // word: frames to the next tick (59 reload)
 constexpr uint32_t AIR_BUBBLE_DELAY = 0x3E;            // word: frames to the burst's next bubble
+
+// ---- Effect objects on the players (reserved slots 96-109) -----------------------------------
+constexpr uint32_t EFFECT_LOADED_FRAME = 0x34;         // byte: the mapping frame whose tiles were queued last
+constexpr uint32_t EFFECT_ART_SOURCE = 0x38;           // long: ROM art of an art-streaming effect
+constexpr uint32_t EFFECT_DMA_LISTS = 0x3C;            // long: its per-frame DMA-list table
+constexpr uint32_t EFFECT_ART_VRAM = 0x40;             // word: VRAM byte address its tiles go to
+constexpr uint32_t EFFECT_PARENT = 0x42;               // word: low word of the player's slot, read sign-extended
+// The player effect object (slots 98 and 99)
+constexpr uint32_t PLAYER_EFFECT_SPAWN_TIMER = 0x36;   // signed byte: frames to the spawner's next copy
+constexpr uint32_t PLAYER_EFFECT_CHAR1 = 0x38;         // byte: 1 when the object is not in slot 98
+constexpr uint32_t P1_PLAYER_EFFECT = 0xFFCC54;        // slot 98
+constexpr uint32_t P2_PLAYER_EFFECT = 0xFFCC9E;        // slot 99
+constexpr uint32_t PLAYER_EFFECT_ROUTINES = 0x018B4C;  // ROM: four word offsets, by routine
+constexpr uint32_t PLAYER_EFFECT_ANIM_ROUTINES = 0x018BBE;  // ROM: five word offsets, by anim
+constexpr uint32_t PLAYER_EFFECT_ANIMS = 0x018DC0;     // ROM: animation scripts
+constexpr uint32_t PLAYER_EFFECT_DMA_LISTS = 0x018EE2; // ROM: DMA list per mapping frame
+constexpr uint32_t PLAYER_EFFECT_ART = 0x18A604;       // ROM: art of animations 1-3 and the spawner
+constexpr uint32_t PLAYER_EFFECT_SCENE_ART = 0x2C2280; // ROM: art of animation 4
+constexpr uint32_t SPLIT_EFFECT_ROUTINES = 0x018F94;   // ROM: four word offsets, by routine
+constexpr uint32_t SPLIT_EFFECT_ANIM_ROUTINES = 0x018FE6;  // ROM: four word offsets, by anim
+constexpr uint32_t SPLIT_EFFECT_ANIMS = 0x0190F2;      // ROM: animation scripts
