@@ -232,4 +232,16 @@ TEST_F(Hurt, KillEntry) {
     EXPECT_EQ(sound(), SOUND_HURT);
 }
 
+// Hazards outside the touch list save their own A0 in A2, hurt the player through the
+// hurt routine and restore A0: the framework library's call does just that.
+TEST_F(Hurt, HazardsHurtThroughTheHurtRoutine) {
+    constexpr uint32_t FRAMEWORK_HURT = 0x0857B4;
+    fixture_ram_write16(RINGS, 3);
+    A1 = P1_A0;
+    call(FRAMEWORK_HURT, slot_a0(O));
+    EXPECT_EQ(A0, slot_a0(O));
+    expect_knocked_back(P1, -0x200, -0x400);
+    EXPECT_EQ(fixture_ram_read32(slot(SCATTER_SLOT) + OBJ_CODE), RING_SCATTER_CODE);
+}
+
 }  // namespace
