@@ -1,0 +1,143 @@
+// Character 1's movement modes on the synthetic terrain: a carried lead let go by the
+// ground, roll and jump modes but kept in the air mode, the net gravity of 0x10 under
+// water, the flying step (no gravity, the carry step with controller 1's pad only when both
+// characters play), and the roll mode refusing a jump while a charged roll is on.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/game/partner/char1_fixture.h"
+
+namespace {
+
+using namespace char1;
+
+int s_flight_controls;
+int s_carry_steps;
+uint32_t s_carry_a1, s_carry_a2;
+uint16_t s_carry_d0;
+uint32_t flight_control(uint32_t) {
+    s_flight_controls++;
+    RTS();
+}
+uint32_t carry_step(uint32_t) {
+    s_carry_steps++;
+    s_carry_a1 = A1;
+    s_carry_a2 = A2;
+    s_carry_d0 = (uint16_t)D0;
+    RTS();
+}
+
+class Char1Modes : public testing::Test {
+protected:
+    void SetUp() override {
+        player::install_overrides(s_table, {{FLIGHT_CONTROL, flight_control}, {CARRY_STEP, carry_step}});
+        begin();
+        s_flight_controls = s_carry_steps = 0;
+        s_carry_a1 = s_carry_a2 = 0;
+        s_carry_d0 = 0;
+    }
+    void TearDown() override { player::restore_program_table(); }
+    static inline std::vector<dispatch_entry> s_table;
+};
+
+// The lead hangs below (object_control 0x81, carry pair set): the ground, roll and jump
+// modes let it go; the air mode keeps it.
+TEST_F(Char1Modes, CarriedLeadReleased) {
+    struct Case {
+        const char* what;
+        uint32_t mode;
+        uint8_t status;
+        bool released;
+    } cases[] = {
+        {"ground", GROUND_MODE, 0x00, true},
+        {"roll", ROLL_MODE, 0x04, true},
+        {"jump", JUMP_MODE, 0x06, true},
+        {"air", AIR_MODE, 0x02, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        if (c.status & 0x02) fixture_ram_write16(P2 + OBJ_Y, 0x60);
+        set8(OBJ_STATUS, c.status);
+        if (c.status & 0x04) set16(OBJ_GROUND_VEL, 0x400);
+        fixture_ram_write16(PARTNER_CARRY_FLAG, 0x0103);
+        fixture_ram_write8(player::P1 + OBJ_OBJECT_CONTROL, 0x81);
+        fixture_ram_write8(player::P1 + OBJ_STATUS, 0);
+        pad(0);
+        call(c.mode);
+        EXPECT_EQ(fixture_ram_read16(PARTNER_CARRY_FLAG), c.released ? 0 : 0x0103);
+        EXPECT_EQ(fixture_ram_read8(player::P1 + OBJ_OBJECT_CONTROL), c.released ? 0 : 0x81);
+        EXPECT_EQ((fixture_ram_read8(player::P1 + OBJ_STATUS) >> 1) & 1, c.released ? 1 : 0);
+        TearDown();
+    }
+}
+
+// Falling from rest high above the terrain: 0x38 a frame, 0x10 under water, in the air
+// and jump modes alike.
+TEST_F(Char1Modes, GravityUnderWater) {
+    struct Case {
+        uint32_t mode;
+        uint8_t status;
+        int16_t want;
+    } cases[] = {
+        {AIR_MODE, 0x02, 0x38}, {AIR_MODE, 0x42, 0x10}, {JUMP_MODE, 0x06, 0x38}, {JUMP_MODE, 0x46, 0x10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.mode << " status " << (int)c.status);
+        SetUp();
+        fixture_ram_write16(P2 + OBJ_Y, 0x60);
+        set8(OBJ_STATUS, c.status);
+        pad(0);
+        call(c.mode);
+        EXPECT_EQ(s16(OBJ_YVEL), c.want);
+        EXPECT_EQ(fixture_ram_read16(P2 + OBJ_Y), 0x60);
+        TearDown();
+    }
+}
+
+// Flying (the flight state byte nonzero): the flight control instead of the jump height,
+// no gravity, and the carry step with A1 = player 1, A2 = the carry pair and D0 =
+// controller 1's pad only when both characters play.
+TEST_F(Char1Modes, FlyingStep) {
+    for (uint16_t mode : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "player_mode " << mode);
+        SetUp();
+        fixture_ram_write16(PLAYER_MODE, mode);
+        fixture_ram_write16(P2 + OBJ_Y, 0x60);
+        set8(OBJ_STATUS, 0x02);
+        set8(OBJ_AIR_ACTION, 1);
+        set16(OBJ_YVEL, 0x100);
+        fixture_ram_write16(JOY_HELD, 0x1234);
+        pad(0);
+        call(AIR_MODE);
+        EXPECT_EQ(s_flight_controls, 1);
+        EXPECT_EQ(s16(OBJ_YVEL), 0x100);
+        EXPECT_EQ(fixture_ram_read16(P2 + OBJ_Y), 0x61);
+        EXPECT_EQ(s_carry_steps, mode == 0 ? 1 : 0);
+        if (mode == 0) {
+            EXPECT_EQ(s_carry_a1, 0xFFFFB000u);
+            EXPECT_EQ(s_carry_a2, 0xFFFFF73Eu);
+            EXPECT_EQ(s_carry_d0, 0x1234);
+        }
+        TearDown();
+    }
+}
+
+// Rolling with a press: the jump starts unless a charged roll is on.
+TEST_F(Char1Modes, RollJumpBlockedByCharge) {
+    for (uint8_t charge : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "charge flag " << (int)charge);
+        SetUp();
+        set8(OBJ_STATUS, 0x04);
+        set8(OBJ_Y_RADIUS, 0x0E);
+        fixture_ram_write16(P2 + OBJ_Y, FLOOR_Y + 1);
+        set16(OBJ_GROUND_VEL, 0x400);
+        set8(OBJ_SPIN_CHARGE_FLAG, charge);
+        pad(0, PRESS_A);
+        call(ROLL_MODE);
+        EXPECT_EQ(status_bit(STATUS_IN_AIR), charge == 0);
+        TearDown();
+    }
+}
+
+}  // namespace
