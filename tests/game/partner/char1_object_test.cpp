@@ -290,3 +290,47 @@ TEST_F(Char1Stage, FrameViewer) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace char1;
+
+// The game's own ground mode under the stage: a jump, or the start of a charged roll from a
+// duck, ends only the mode's frame (one return address dropped through the unwind record):
+// the rest of the ground mode does not run (no move), the stage's body goes on (the sensor
+// angles are copied, the character is displayed) and A7 balances.
+TEST(Char1StageFrames, JumpAndChargedRollEndOnlyTheModesFrame) {
+    struct Case {
+        const char* what;
+        uint8_t anim;
+        bool charges;
+    } cases[] = {{"jump", 0, false}, {"charged roll from a duck", 8, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin();
+        set8(OBJ_OBJECT_CONTROL, 0x22);
+        set8(OBJ_ANIM, c.anim);
+        set16(OBJ_XVEL, 0x300);
+        set16(OBJ_GROUND_VEL, c.charges ? 0 : 0x300);
+        fixture_ram_write8(CONTROL_LOCK_P2, 0x80);
+        pad(c.charges ? HELD_DOWN : 0, PRESS_A);
+        set8(OBJ_LAST_SENSOR_ANGLE_A, 0x55);
+        uint16_t shown = fixture_ram_read16(0xFFAD00);
+        fixture_call_result r = call(STAGE);
+        EXPECT_EQ(r.unwound, 0);
+        EXPECT_EQ(u8(OBJ_LAST_SENSOR_ANGLE_A), fixture_ram_read8(SENSOR_ANGLE_A));
+        EXPECT_NE(u8(OBJ_LAST_SENSOR_ANGLE_A), 0x55);
+        EXPECT_EQ(fixture_ram_read16(0xFFAD00), (uint16_t)(shown + 2));
+        // Not moved by the mode's later steps.
+        EXPECT_EQ(fixture_ram_read16(P2 + OBJ_X), FLOOR_X);
+        if (c.charges) {
+            EXPECT_EQ(u8(OBJ_SPIN_CHARGE_FLAG), 1);
+            EXPECT_EQ(u8(OBJ_ANIM), 9);
+        } else {
+            EXPECT_EQ(s16(OBJ_YVEL), -0x680);
+            EXPECT_TRUE(status_bit(STATUS_IN_AIR));
+        }
+    }
+}
+
+}  // namespace
