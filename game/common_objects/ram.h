@@ -61,3 +61,13 @@ constexpr uint32_t PLAYER_EFFECT_SCENE_ART = 0x2C2280; // ROM: art of animation 
 constexpr uint32_t SPLIT_EFFECT_ROUTINES = 0x018F94;   // ROM: four word offsets, by routine
 constexpr uint32_t SPLIT_EFFECT_ANIM_ROUTINES = 0x018FE6;  // ROM: four word offsets, by anim
 constexpr uint32_t SPLIT_EFFECT_ANIMS = 0x0190F2;      // ROM: animation scripts
+// The default slot effect and the protection effects (slots 100 and 101)
+constexpr uint32_t P1_EFFECT_SLOT_100 = 0xFFCCE8;      // slot 100: player 1's default or protection effect
+constexpr uint32_t P2_EFFECT_SLOT_101 = 0xFFCD32;      // slot 101: player 2's
+constexpr uint32_t PLAYER_1_ART_TILE_HIGH = 0xFFB00A;  // byte: high byte of player 1's art_tile (bit 7 priority)
+constexpr uint32_t DEFAULT_EFFECT_ANIMS = 0x0199EA;    // ROM: animation scripts of the default slot effect
+constexpr uint32_t DEFAULT_EFFECT_DMA_LISTS = 0x01A154;  // ROM
+constexpr uint32_t DEFAULT_EFFECT_ART = 0x18C084;      // ROM: its tiles
+constexpr uint32_t KIND4_EFFECT_ANIMS = 0x019A02;      // ROM: animation scripts of the kind-4 protection
+constexpr uint32_t KIND4_EFFECT_DMA_LISTS = 0x019CE6;  // ROM
+constexpr uint32_t KIND4_EFFECT_ART = 0x18C704;        // ROM
