@@ -140,4 +140,65 @@ TEST_F(Char1Modes, RollJumpBlockedByCharge) {
     }
 }
 
+// The second plane's tests at the end of the ground and roll modes: an origin inside it
+// kills the character (nothing in the edit mode, and the frame ends without a push-out);
+// without background collision nothing happens.
+TEST_F(Char1Modes, OriginInsideTheSecondPlane) {
+    struct Case {
+        const char* what;
+        uint32_t mode;
+        uint8_t status, bg;
+        uint16_t edit;
+        bool killed;
+    } cases[] = {
+        {"ground", GROUND_MODE, 0x00, 1, 0, true},
+        {"roll", ROLL_MODE, 0x04, 1, 0, true},
+        {"ground, edit mode", GROUND_MODE, 0x00, 1, 1, false},
+        {"ground, no background collision", GROUND_MODE, 0x00, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<dispatch_entry> table;
+        player::install_overrides(table, {{player::DEATH_BODY, player::record_death}});
+        begin();
+        player::s_killed = 0;
+        fixture_ram_write8(BG_COLLISION, c.bg);
+        fixture_ram_write16(EDIT_MODE, c.edit);
+        // The block around the origin probe's point (x, y - 4).
+        terrain::bg(FLOOR_X, FLOOR_Y - 4, terrain::SOLID_ALL | terrain::FULL);
+        set8(OBJ_STATUS, c.status);
+        if (c.status & 0x04) {
+            set8(OBJ_Y_RADIUS, 0x0E);
+            fixture_ram_write16(P2 + OBJ_Y, FLOOR_Y + 1);
+            set16(OBJ_GROUND_VEL, 0x200);
+        }
+        pad(0);
+        call(c.mode);
+        EXPECT_EQ(player::s_killed, c.killed ? P2_A0 : 0u);
+        player::restore_program_table();
+    }
+}
+
+// In a corridor between two second-plane walls (0x300-0x30F and from 0x320), with the
+// second plane solid, the left overlap moves the character right and the right probe,
+// measured from there, moves it back left; the walls are the probes' own measure.
+TEST_F(Char1Modes, PushOutOfTheSecondPlaneWalls) {
+    terrain::fg_fill(0x320, 0x080, 0x32F, 0x17F, terrain::SOLID_ALL | terrain::FULL);
+    fixture_ram_write16(P2 + OBJ_X, 0x314);
+    fixture_ram_write16(P2 + OBJ_Y, 0x100);
+    call(0x00F846);
+    call(0x00FD9A);
+    int16_t left = (int16_t)D1;
+    ASSERT_LT(left, 0) << "the fixture overlaps the left wall";
+    fixture_ram_write16(P2 + OBJ_X, (uint16_t)(0x314 - left));
+    call(0x00FA7A);
+    int16_t right = (int16_t)D1;
+    fixture_ram_write16(P2 + OBJ_X, 0x314);
+
+    fixture_ram_write8(BG_COLLISION, 1);
+    pad(0);
+    call(GROUND_MODE);
+    EXPECT_EQ(fixture_ram_read16(P2 + OBJ_X), (uint16_t)(0x314 - left + (right < 0 ? right : 0)));
+}
+
 }  // namespace
