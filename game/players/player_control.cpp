@@ -73,7 +73,7 @@ loc_010C26:
     and_w_m(D0, A0 + OBJ_Y);                        charge(16);  // AND.W D0,$14(A0)
 loc_010C36:
     BSR(0x010C38, func_010C98, 18);                              // BSR.S $010C98
-    JSR_ADDR(0x010C3C, 0x011B30, 18);                            // BSR.W $011B30
+    BSR(0x010C3C, func_011B30, 18);                              // BSR.W $011B30
     BSR(0x010C40, func_010D66, 18);                              // BSR.W $010D66
     BSR(0x010C44, func_010E26, 18);                              // BSR.W $010E26
     move_b_m(read8(SENSOR_ANGLE_A), A0 + OBJ_LAST_SENSOR_ANGLE_A);  charge(20);  // MOVE.B ($F768).w,$3A(A0)

@@ -41,6 +41,9 @@ constexpr int STATUS_UNDERWATER = 6;
 constexpr int STATUS2_SHIELD = 0;
 constexpr int STATUS2_INVINCIBLE = 1;
 constexpr int STATUS2_SPEED_SHOES = 2;
+constexpr int STATUS2_DASH_SHIELD = 4;              // the shield kinds the power-up items set with bit 0
+constexpr int STATUS2_JUMP_SHIELD = 5;
+constexpr int STATUS2_BOUNCE_SHIELD = 6;
 constexpr int STATUS2_NO_INPUT = 7;
 
 // routine (+$05) states
@@ -75,6 +78,10 @@ constexpr uint32_t SAVED_P2_Y = 0xFFFE4E;              // word
 constexpr uint32_t SAVED_P2_ART = 0xFFFE56;            // word
 constexpr uint32_t SAVED_P2_LAYER = 0xFFFE58;          // word
 constexpr uint32_t SPECIAL_RING_DRAIN_TIMER = 0xFFF670;  // word, signed: frames to the next ring the special form drains
+constexpr uint32_t PROGRESS_FLAGS = 0xFFFFB1;          // byte: 7 or more, the transformation is possible and takes the higher form
+constexpr uint32_t PROGRESS_COUNT_LOCK = 0xFFFFBA;     // byte: nonzero, progress_count ($FFFFB0) no longer allows the transformation
+constexpr uint32_t FORM_EFFECT_SLOT = 0xFFCBC0;        // object slot: the special form's companion effect
+constexpr uint32_t FORM_ORBIT_SLOTS = 0xFFCD7C;        // object slot: the first of the higher form's four orbiting sprites
 constexpr uint32_t FALL_DEATH_OFF = 0xFFF665;          // byte: nonzero, falling out of the level does not kill
 constexpr uint32_t P1_LOADED_ART_FRAME = 0xFFF766;      // byte: the mapping frame whose art was loaded last for slot 0
 constexpr uint32_t EDIT_SAVED_ART_TILE = 0xFFFFCE;     // word: the art_tile kept by edit mode (also saved_art_tile: written by the death routine)

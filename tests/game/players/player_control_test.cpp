@@ -8,13 +8,13 @@
 
 #include <string>
 
+#include "game/hud/ram.h"
 #include "tests/game/players/player_fixture.h"
 
 namespace {
 
 using namespace player;
 
-constexpr uint32_t SPECIAL_FORM_STEP = 0x011B30;
 // The touch response (0x00FE8E) is called directly; the touch scan its normal box runs on
 // into is reached through the dispatch, so the scan stands for the step.
 constexpr uint32_t TOUCH_RESPONSE = 0x00FF06;
@@ -30,6 +30,7 @@ struct Seen {
     uint16_t history_index;
     uint8_t status, render_flags, last_angle_a, anim;
     uint16_t x, y;
+    int16_t drain;                // the special form's ring drain count
 };
 std::vector<Seen> s_seen;
 void see(const char* step) {
@@ -37,7 +38,7 @@ void see(const char* step) {
                       fixture_ram_read16(HISTORY_INDEX), fixture_ram_read8(PLAYER_1 + OBJ_STATUS),
                       fixture_ram_read8(PLAYER_1 + OBJ_RENDER_FLAGS), fixture_ram_read8(PLAYER_1 + OBJ_LAST_SENSOR_ANGLE_A),
                       fixture_ram_read8(PLAYER_1 + OBJ_ANIM), fixture_ram_read16(PLAYER_1 + OBJ_X),
-                      fixture_ram_read16(PLAYER_1 + OBJ_Y)});
+                      fixture_ram_read16(PLAYER_1 + OBJ_Y), (int16_t)fixture_ram_read16(SPECIAL_RING_DRAIN_TIMER)});
 }
 const Seen* find(const char* step) {
     for (const Seen& s : s_seen)
@@ -87,10 +88,6 @@ uint32_t dropper(uint32_t) {
     discard_return();
     return recomp_rts();
 }
-uint32_t special_form_step(uint32_t) {
-    see("special");
-    return 0;
-}
 uint32_t touch_response(uint32_t) {
     see("touch");
     return 0;
@@ -102,7 +99,7 @@ protected:
         static std::vector<dispatch_entry> table;
         install_overrides(table, {{MODE_TABLE + 0, mode_walking}, {MODE_TABLE + 2, mode_air},
                                   {MODE_TABLE + 4, mode_rolling}, {MODE_TABLE + 6, mode_rolled_air},
-                                  {DROPPER, dropper}, {SPECIAL_FORM_STEP, special_form_step},
+                                  {DROPPER, dropper},
                                   {TOUCH_RESPONSE, touch_response}});
         begin_image();
         mode_table(MODE_TABLE + 0, MODE_TABLE + 2, MODE_TABLE + 4, MODE_TABLE + 6);
@@ -110,6 +107,11 @@ protected:
         g_voskodemu.z80_reset_held = 0;
         begin_ram();
         s_seen.clear();
+        // In the special form with the level timer running, so that the special form's
+        // step (called directly) shows itself by counting the ring drain down from 100.
+        fixture_ram_write8(PLAYER_SPECIAL_STATE, 1);
+        fixture_ram_write8(HUD_TIMER_RUNNING, 1);
+        fixture_ram_write16(SPECIAL_RING_DRAIN_TIMER, 100);
         // Water whose surface the mode's move crosses.
         fixture_ram_write8(WATER_ON, 1);
         fixture_ram_write16(WATER_LEVEL, FLOOR_Y + 0x80);
@@ -132,7 +134,7 @@ TEST_F(PlayerControl, AFrameRunsItsStepsInOrder) {
     fixture_ram_write16(PLANE_A_Y_MASK, 0x01FF);
     fixture_ram_write16(WATER_LEVEL, 0x0008);   // the wrapped position is still under water
     frame();
-    EXPECT_EQ(order(), "walking special touch");
+    EXPECT_EQ(order(), "walking touch");
 
     const Seen* mode = find("walking");
     ASSERT_NE(mode, nullptr);
@@ -142,15 +144,11 @@ TEST_F(PlayerControl, AFrameRunsItsStepsInOrder) {
     EXPECT_EQ(mode->a6, 0xFFFFCC54u);
     EXPECT_EQ(mode->displayed, 0) << "display after the movement";
 
-    const Seen* special = find("special");
-    ASSERT_NE(special, nullptr);
-    EXPECT_EQ(special->displayed, 2) << "displayed before the special-form step";
-    EXPECT_EQ(special->y, (FLOOR_Y + 0x100) & 0x01FF) << "wrapped after the movement";
-    EXPECT_EQ(special->history_index, 0) << "the history is recorded after it";
-    EXPECT_EQ(special->status & 0x40, 0) << "water after it";
+    EXPECT_EQ(mode->drain, 100) << "the special-form step after the movement";
 
     const Seen* touch = find("touch");
     ASSERT_NE(touch, nullptr);
+    EXPECT_EQ(touch->drain, 99) << "the special-form step before the touch";
     EXPECT_EQ(touch->history_index, 4);
     EXPECT_EQ(touch->status & 0x40, 0x40) << "water ran";
     EXPECT_EQ(touch->last_angle_a, 0x12) << "the sensor angles are copied before the touch";
@@ -185,7 +183,7 @@ TEST_F(PlayerControl, TheModeFollowsTheStatus) {
 TEST_F(PlayerControl, AStepThatEndsTheModeEndsOnlyTheMode) {
     fixture_ram_write8(PLAYER_1 + OBJ_STATUS, 0x02);
     frame();
-    const char* want = "air drop special touch";
+    const char* want = "air drop touch";
     EXPECT_EQ(order(), want);
     EXPECT_EQ(fixture_ram_read16(HISTORY_INDEX), 4) << "the history still records";
     EXPECT_EQ(fixture_ram_read8(PLAYER_1 + OBJ_STATUS), 0x42) << "water still runs";
@@ -278,7 +276,7 @@ TEST_F(PlayerControl, ObjectControl) {
         EXPECT_EQ(find("walking") != nullptr, c.moved);
         EXPECT_EQ(find("touch") != nullptr, c.touched);
         EXPECT_EQ(fixture_ram_read8(PLAYER_1 + OBJ_AIR_ACTION), c.moved ? 2 : 0) << "cleared while held";
-        EXPECT_NE(find("special"), nullptr) << "the services run either way";
+        EXPECT_EQ((int16_t)fixture_ram_read16(SPECIAL_RING_DRAIN_TIMER), 99) << "the services run either way";
         EXPECT_EQ(fixture_ram_read16(HISTORY_INDEX), 4);
     }
 }
@@ -385,7 +383,7 @@ TEST_F(PlayerControlGameModes, AModeEndedByItsStepStillEndsInTheControlRoutine) 
         fixture_ram_write8(JOY_HELD, c.held);
         fixture_ram_write8(JOY_PRESS, c.press);
         frame();
-        EXPECT_EQ(order(), "special touch");
+        EXPECT_EQ(order(), "touch");
         EXPECT_EQ(fixture_ram_read8(PLAYER_1 + OBJ_STATUS), c.status_after) << "the mode's step ran, then water";
         EXPECT_EQ(fixture_ram_read8(PLAYER_1 + OBJ_SPIN_CHARGE_FLAG), c.spin_charge_after);
         EXPECT_EQ(fixture_ram_read16(HISTORY_INDEX), 4) << "the history recorded the frame";
