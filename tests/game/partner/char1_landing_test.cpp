@@ -144,4 +144,34 @@ TEST(Char1Landing, LandingReset) {
     }
 }
 
+// The catch test while falling at 0x300 on a level floor: both edges 11 pixels deep are
+// still caught (the limit is the fall speed in pixels plus 8), 12 deep pass on this frame.
+// Moving right while rising, a floor is looked for only while a push region drives the
+// character (stream_flag_p2).
+TEST(Char1Landing, CatchDepthAndRisingSideways) {
+    for (int depth : {11, 12}) {
+        SCOPED_TRACE(testing::Message() << "depth " << depth);
+        begin(angled_shapes);
+        fg_fill(0x100, FLOOR_TOP, 0x1FF, 0x13F, SOLID_ALL | shape(0x00));
+        airborne(0x180, (uint16_t)(ON_FLOOR_Y + depth), 0, 0x300);
+        call(AIR_TERRAIN);
+        EXPECT_EQ(status_bit(STATUS_IN_AIR), depth == 12);
+        EXPECT_EQ(fixture_ram_read16(P2 + OBJ_Y), depth == 12 ? ON_FLOOR_Y + 12 : ON_FLOOR_Y);
+    }
+    for (uint8_t stream : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "stream flag " << (int)stream);
+        begin(angled_shapes);
+        fg_fill(0x100, FLOOR_TOP, 0x1FF, 0x13F, SOLID_ALL | shape(0x00));
+        airborne(0x180, ON_FLOOR_Y + 2, 0x400, -0x100);
+        fixture_ram_write8(STREAM_FLAG_P2, stream);
+        call(AIR_TERRAIN);
+        EXPECT_EQ(status_bit(STATUS_IN_AIR), stream == 0);
+        EXPECT_EQ(fixture_ram_read16(P2 + OBJ_Y), stream ? ON_FLOOR_Y : ON_FLOOR_Y + 2);
+        if (stream) {
+            EXPECT_EQ(s16(OBJ_YVEL), 0);
+            EXPECT_EQ(s16(OBJ_GROUND_VEL), 0x400);
+        }
+    }
+}
+
 }  // namespace
