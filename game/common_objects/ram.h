@@ -71,3 +71,16 @@ constexpr uint32_t DEFAULT_EFFECT_ART = 0x18C084;      // ROM: its tiles
 constexpr uint32_t KIND4_EFFECT_ANIMS = 0x019A02;      // ROM: animation scripts of the kind-4 protection
 constexpr uint32_t KIND4_EFFECT_DMA_LISTS = 0x019CE6;  // ROM
 constexpr uint32_t KIND4_EFFECT_ART = 0x18C704;        // ROM
+// The invulnerability sprites (slots 102-105 and 106-109)
+constexpr uint32_t P1_INVULNERABILITY_SPRITES = 0xFFCD7C;  // slot 102
+constexpr uint32_t P2_INVULNERABILITY_SPRITES = 0xFFCEA4;  // slot 106
+constexpr uint32_t INVULNERABILITY_ART = 0x18A204;     // ROM: 0x200 words for VRAM 0xF380
+constexpr uint32_t INVULNERABILITY_SETUP_TABLE = 0x0187D8;  // ROM: per sprite a frame table long and a phase word
+constexpr uint32_t INVULNERABILITY_RING = 0x0189A0;    // ROM: 32 points of two signed bytes
+constexpr uint32_t INVULNERABILITY_LEAD_FRAMES = 0x0189E0;  // ROM: the lead's frame bytes, negative ends
+constexpr uint32_t SPRITE_FRAME_TABLE = 0x30;          // long: a trailing sprite's frame bytes
+constexpr uint32_t SPRITE_RING_PHASE = 0x34;           // byte: bits 1-5 the ring point
+constexpr uint32_t SPRITE_FRAME_OFFSET = 0x35;         // byte: the second sub-sprite's distance in the frame table
+constexpr uint32_t SPRITE_TRAIL_INDEX = 0x36;          // byte: 0 the lead, 1-3 the trailing sprites
+constexpr uint32_t SPRITE_FRAME_POSITION = 0x38;       // word: next byte of the frame table
+constexpr uint32_t OBJ_SUB_SPRITES = 0x18;             // sub-sprite entries: x, y, frame words
