@@ -225,7 +225,7 @@ loc_01389C:
     BSR(0x01389E, func_0138FE, 18);                              // BSR.S $0138FE
     BSR(0x0138A2, func_011B26, 18);                              // BSR.W $011B26
     BSR(0x0138A6, func_010D66, 18);                              // BSR.W $010D66
-    JSR_ADDR(0x0138AA, 0x014632, 18);                            // BSR.W $014632
+    BSR(0x0138AA, func_014632, 18);                              // BSR.W $014632
     move_b_m(read8(SENSOR_ANGLE_A), A0 + OBJ_LAST_SENSOR_ANGLE_A);  charge(20);  // MOVE.B ($F768).w,$3A(A0)
     move_b_m(read8(SENSOR_ANGLE_B), A0 + OBJ_LAST_SENSOR_ANGLE_B);  charge(20);  // MOVE.B ($F76A).w,$3B(A0)
     // Carried by a push region, an animation 0 keeps the animation of last frame.
