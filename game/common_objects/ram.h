@@ -84,3 +84,9 @@ constexpr uint32_t SPRITE_FRAME_OFFSET = 0x35;         // byte: the second sub-s
 constexpr uint32_t SPRITE_TRAIL_INDEX = 0x36;          // byte: 0 the lead, 1-3 the trailing sprites
 constexpr uint32_t SPRITE_FRAME_POSITION = 0x38;       // word: next byte of the frame table
 constexpr uint32_t OBJ_SUB_SPRITES = 0x18;             // sub-sprite entries: x, y, frame words
+// The special-state orbit sprites (slots 102-105) and their children
+constexpr uint32_t ORBIT_ART = 0x14C652;               // ROM: module-compressed art for VRAM 0xF380
+constexpr uint32_t ORBIT_CHILD_VELOCITIES = 0x019864;  // ROM: four xvel, yvel word pairs
+constexpr uint32_t ORBIT_CHILD_ANIMS = 0x019A2A;       // ROM: the children's scripts
+constexpr uint32_t ORBIT_DX = 0x30;                    // word: x offset in 1/256 pixel
+constexpr uint32_t ORBIT_DY = 0x34;                    // word: y offset in 1/256 pixel
