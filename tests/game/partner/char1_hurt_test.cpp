@@ -4,7 +4,6 @@
 // sinking, the carried lead let go and the edit-mode key of the character played alone.
 #include <gtest/gtest.h>
 
-#include "game/hud/ram.h"
 #include "tests/game/partner/char1_fixture.h"
 
 namespace {
