@@ -9,6 +9,7 @@
 #include "game/common_objects/ram.h"
 #include "game/objects/ram.h"
 #include "game/players/ram.h"
+#include "game/system/ram.h"
 #include "runtime/translated.h"
 
 // A0 = the effect; A2 = its player.
@@ -205,3 +206,190 @@ loc_0199E8:
 uint32_t func_01999A(uint32_t) { return effect_art(0x01999A); }
 uint32_t func_0199BE(uint32_t) { return effect_art(0x0199BE); }
 uint32_t func_0199E8(uint32_t) { return effect_art(0x0199E8); }
+
+// A0 = the kind-5 protection effect; A2 = its player. Ends like the kind-4 one, under water
+// with a white flash of the underwater palette unless a palette fade runs; the special
+// move's request throws four children.
+static uint32_t kind5_effect(uint32_t entry) {
+    switch (entry) {
+    case 0x019732: goto loc_019732;
+    case 0x01979A: goto loc_01979A;
+    case 0x0197C4: goto loc_0197C4;
+    case 0x0197C6: goto loc_0197C6;
+    case 0x0197CC: goto loc_0197CC;
+    case 0x0197DA: goto loc_0197DA;
+    case 0x0197F2: goto loc_0197F2;
+    }
+loc_0196C2:
+    move_l(KIND5_EXTRA_TILES, D1);                  charge(12);  // MOVE.L #$18F8E4,D1
+    move_w(0xF760, D2);                             charge(8);   // MOVE.W #$F760,D2
+    move_w(0x0050, D3);                             charge(8);   // MOVE.W #$50,D3
+    JSR(0x0196D6, func_001526, 20);                              // JSR ($001526).l
+    move_l_m(0x019DC8, A0 + OBJ_MAPPINGS);          charge(24);  // MOVE.L #$019DC8,$C(A0)
+    move_l_m(KIND5_EFFECT_DMA_LISTS, A0 + EFFECT_DMA_LISTS);  charge(24);  // MOVE.L #$019EFA,$3C(A0)
+    move_l_m(KIND5_EFFECT_ART, A0 + EFFECT_ART_SOURCE);  charge(24);  // MOVE.L #$18E8A4,$38(A0)
+    move_b_m(4, A0 + OBJ_RENDER_FLAGS);             charge(16);  // MOVE.B #4,4(A0)
+    move_w_m(0x0080, A0 + OBJ_PRIORITY);            charge(16);  // MOVE.W #$80,8(A0)
+    move_b_m(24, A0 + OBJ_WIDTH_PIXELS);            charge(16);  // MOVE.B #24,7(A0)
+    move_b_m(24, A0 + OBJ_HEIGHT_PIXELS);           charge(16);  // MOVE.B #24,6(A0)
+    move_w_m(0x079C, A0 + OBJ_ART_TILE);            charge(16);  // MOVE.W #$79C,$A(A0)
+    move_w_m(0xF380, A0 + EFFECT_ART_VRAM);         charge(16);  // MOVE.W #$F380,$40(A0)
+    btst_m(7, PLAYER_1_ART_TILE_HIGH);              charge(16);  // BTST #7,($B00A).w
+    charge(8); if (Z()) goto prioritised;                        // BEQ.S prioritised
+    bset_m(7, A0 + OBJ_ART_TILE);                   charge(20);  // BSET #7,$A(A0)
+prioritised:
+    move_w_m(0x0001, A0 + OBJ_ANIM);                charge(16);  // MOVE.W #1,$20(A0)
+    move_b_m(0xFF, A0 + EFFECT_LOADED_FRAME);       charge(16);  // MOVE.B #$FF,$34(A0)
+    move_l_m(0x019732, A0 + OBJ_CODE);              charge(20);  // MOVE.L #$019732,(A0)
+loc_019732:
+    movea_w(read16(A0 + EFFECT_PARENT), A2);        charge(12);  // MOVEA.W $42(A0),A2
+    btst_m(STATUS2_INVINCIBLE, A2 + OBJ_STATUS_SECONDARY);  charge(16);  // BTST #1,$2B(A2)
+    charge(10); if (!Z()) goto loc_0197C4;                       // BNE.W loc_0197C4
+    cmp_b(0x1C, read8(A2 + OBJ_ANIM));              charge(16);  // CMPI.B #$1C,$20(A2)
+    charge(8); if (Z()) goto loc_0197C4;                         // BEQ.S loc_0197C4
+    btst_m(STATUS2_SHIELD, A2 + OBJ_STATUS_SECONDARY);  charge(16);  // BTST #0,$2B(A2)
+    charge(8); if (Z()) goto loc_0197CC;                         // BEQ.S loc_0197CC
+    btst_m(STATUS_UNDERWATER, A2 + OBJ_STATUS);     charge(16);  // BTST #6,$2A(A2)
+    charge(10); if (!Z()) goto loc_0197C6;                       // BNE.S loc_0197C6
+    move_w_m(read16(A2 + OBJ_X), A0 + OBJ_X);       charge(20);  // MOVE.W $10(A2),$10(A0)
+    move_w_m(read16(A2 + OBJ_Y), A0 + OBJ_Y);       charge(20);  // MOVE.W $14(A2),$14(A0)
+    move_b_m(read8(A2 + OBJ_STATUS), A0 + OBJ_STATUS);  charge(20);  // MOVE.B $2A(A2),$2A(A0)
+    and_b_m(1, A0 + OBJ_STATUS);                    charge(20);  // ANDI.B #1,$2A(A0)
+    tst_b(read8(REVERSE_GRAVITY));                  charge(12);  // TST.B ($F7C6).w
+    charge(8); if (Z()) goto upright;                            // BEQ.S upright
+    or_b_m(2, A0 + OBJ_STATUS);                     charge(20);  // ORI.B #2,$2A(A0)
+upright:
+    and_w_m(0x7FFF, A0 + OBJ_ART_TILE);             charge(20);  // ANDI.W #$7FFF,$A(A0)
+    tst_w(read16(A2 + OBJ_ART_TILE));               charge(12);  // TST.W $A(A2)
+    charge(10); if (!N()) goto low_priority;                     // BPL.S low_priority
+    or_w_m(0x8000, A0 + OBJ_ART_TILE);              charge(20);  // ORI.W #$8000,$A(A0)
+low_priority:
+    // The special move's request: four children, the effect's own animation unchanged.
+    tst_b(read8(A0 + OBJ_ANIM));                    charge(12);  // TST.B $20(A0)
+    charge(8); if (Z()) goto loc_01979A;                         // BEQ.S loc_01979A
+    JSR(0x019796, func_01980C, 18);                              // BSR.S $01980C
+    clr_b_m(A0 + OBJ_ANIM);                         charge(16);  // CLR.B $20(A0)
+loc_01979A:
+    movea_l(KIND5_EFFECT_ANIMS, A1);                charge(8);   // LEA $019A2A(PC),A1
+    JSR(0x0197A4, func_01ABE8, 20);                              // JSR ($01ABE8).l
+    move_w_m(0x0080, A0 + OBJ_PRIORITY);            charge(16);  // MOVE.W #$80,8(A0)
+    cmp_b(14, read8(A0 + OBJ_MAPPING_FRAME));       charge(16);  // CMPI.B #14,$22(A0)
+    charge(8); if (C()) goto stream;                             // BCS.S stream
+    move_w_m(0x0200, A0 + OBJ_PRIORITY);            charge(16);  // MOVE.W #$200,8(A0)
+stream:
+    JSR(0x0197BE, func_01999A, 20);                              // JSR ($01999A).l
+    charge(12); JMP(0x01ABC6);                                   // JMP ($01ABC6).l
+loc_0197C4:
+    RTS();                                                       // RTS
+loc_0197C6:
+    // Under water: a flash unless the level's palette fade runs.
+    tst_w(read16(FADE_STEPS_LEFT));                 charge(12);  // TST.W ($EE50).w
+    charge(8); if (Z()) goto loc_0197DA;                         // BEQ.S loc_0197DA
+loc_0197CC:
+    and_b_m(0x8E, A2 + OBJ_STATUS_SECONDARY);       charge(20);  // ANDI.B #$8E,$2B(A2)
+    move_l_m(0x0194CE, A0 + OBJ_CODE);              charge(20);  // MOVE.L #$0194CE,(A0)
+    RTS();                                                       // RTS
+loc_0197DA:
+    move_l_m(0x01989E, A0 + OBJ_CODE);              charge(20);  // MOVE.L #$01989E,(A0)
+    and_b_m(0x8E, A2 + OBJ_STATUS_SECONDARY);       charge(20);  // ANDI.B #$8E,$2B(A2)
+    movea_w(PALETTE_WATER & 0xFFFF, A1);            charge(8);   // LEA ($F080).w,A1
+    movea_w(PALETTE_WATER_TARGET & 0xFFFF, A2);     charge(8);   // LEA ($F000).w,A2
+    move_w(31, D0);                                 charge(8);   // MOVE.W #31,D0
+loc_0197F2:
+    // The underwater palette is kept in the fade target and turned white (colour 32 black).
+    move_l(0x0EEE0EEE, D1);                         charge(12);  // MOVE.L #$0EEE0EEE,D1
+whiten:
+    move_l_m(read32(A1), pi_l(A2));                 charge(20);  // MOVE.L (A1),(A2)+
+    move_l_m(D1, pi_l(A1));                         charge(12);  // MOVE.L D1,(A1)+
+    charge(10); if (dbra(D0)) goto whiten;                       // DBF D0,whiten
+    clr_w_m(PALETTE_WATER + 0x40);                  charge(16);  // CLR.W ($F0C0).w
+    move_b_m(3, A0 + OBJ_ANIM_TIMER);               charge(16);  // MOVE.B #3,$24(A0)
+    RTS();                                                       // RTS
+}
+uint32_t func_0196C2(uint32_t) { return kind5_effect(0x0196C2); }
+uint32_t func_019732(uint32_t) { return kind5_effect(0x019732); }
+uint32_t func_01979A(uint32_t) { return kind5_effect(0x01979A); }
+uint32_t func_0197C4(uint32_t) { return kind5_effect(0x0197C4); }
+uint32_t func_0197C6(uint32_t) { return kind5_effect(0x0197C6); }
+uint32_t func_0197CC(uint32_t) { return kind5_effect(0x0197CC); }
+uint32_t func_0197DA(uint32_t) { return kind5_effect(0x0197DA); }
+uint32_t func_0197F2(uint32_t) { return kind5_effect(0x0197F2); }
+
+// The flash's count-down: the fourth frame puts the palette back and hands the slot over.
+uint32_t func_01989E(uint32_t) {
+    sub_b_m(1, A0 + OBJ_ANIM_TIMER);                charge(16);  // SUBQ.B #1,$24(A0)
+    charge(10); if (!N()) goto flashing;                         // BPL.S flashing
+    movea_w(PALETTE_WATER_TARGET & 0xFFFF, A1);     charge(8);   // LEA ($F000).w,A1
+    movea_w(PALETTE_WATER & 0xFFFF, A2);            charge(8);   // LEA ($F080).w,A2
+    move_w(31, D0);                                 charge(8);   // MOVE.W #31,D0
+restore:
+    move_l_m(read32(pi_l(A1)), pi_l(A2));           charge(20);  // MOVE.L (A1)+,(A2)+
+    charge(10); if (dbra(D0)) goto restore;                      // DBF D0,restore
+    move_l_m(0x0194CE, A0 + OBJ_CODE);              charge(20);  // MOVE.L #$0194CE,(A0)
+flashing:
+    RTS();                                                       // RTS
+}
+
+// A0 = the kind-6 protection effect; A2 = its player. Set up with an air refill; plays its
+// own animations on the special move's request; no water test.
+static uint32_t kind6_effect(uint32_t entry) {
+    switch (entry) {
+    case 0x019922: goto loc_019922;
+    case 0x01998A: goto loc_01998A;
+    case 0x01998C: goto loc_01998C;
+    }
+loc_0198BE:
+    move_l_m(0x019F82, A0 + OBJ_MAPPINGS);          charge(24);  // MOVE.L #$019F82,$C(A0)
+    move_l_m(KIND6_EFFECT_DMA_LISTS, A0 + EFFECT_DMA_LISTS);  charge(24);  // MOVE.L #$01A076,$3C(A0)
+    move_l_m(KIND6_EFFECT_ART, A0 + EFFECT_ART_SOURCE);  charge(24);  // MOVE.L #$18F984,$38(A0)
+    move_b_m(4, A0 + OBJ_RENDER_FLAGS);             charge(16);  // MOVE.B #4,4(A0)
+    move_w_m(0x0080, A0 + OBJ_PRIORITY);            charge(16);  // MOVE.W #$80,8(A0)
+    move_b_m(24, A0 + OBJ_WIDTH_PIXELS);            charge(16);  // MOVE.B #24,7(A0)
+    move_b_m(24, A0 + OBJ_HEIGHT_PIXELS);           charge(16);  // MOVE.B #24,6(A0)
+    move_w_m(0x079C, A0 + OBJ_ART_TILE);            charge(16);  // MOVE.W #$79C,$A(A0)
+    move_w_m(0xF380, A0 + EFFECT_ART_VRAM);         charge(16);  // MOVE.W #$F380,$40(A0)
+    btst_m(7, PLAYER_1_ART_TILE_HIGH);              charge(16);  // BTST #7,($B00A).w
+    charge(8); if (Z()) goto prioritised;                        // BEQ.S prioritised
+    bset_m(7, A0 + OBJ_ART_TILE);                   charge(20);  // BSET #7,$A(A0)
+prioritised:
+    move_w_m(0x0001, A0 + OBJ_ANIM);                charge(16);  // MOVE.W #1,$20(A0)
+    move_b_m(0xFF, A0 + EFFECT_LOADED_FRAME);       charge(16);  // MOVE.B #$FF,$34(A0)
+    movea_w(read16(A0 + EFFECT_PARENT), A1);        charge(12);  // MOVEA.W $42(A0),A1
+    JSR(0x01991C, func_018682, 18);                              // BSR.W $018682
+    move_l_m(0x019922, A0 + OBJ_CODE);              charge(20);  // MOVE.L #$019922,(A0)
+loc_019922:
+    movea_w(read16(A0 + EFFECT_PARENT), A2);        charge(12);  // MOVEA.W $42(A0),A2
+    btst_m(STATUS2_INVINCIBLE, A2 + OBJ_STATUS_SECONDARY);  charge(16);  // BTST #1,$2B(A2)
+    charge(10); if (!Z()) goto loc_01998A;                       // BNE.S loc_01998A
+    cmp_b(0x1C, read8(A2 + OBJ_ANIM));              charge(16);  // CMPI.B #$1C,$20(A2)
+    charge(8); if (Z()) goto loc_01998A;                         // BEQ.S loc_01998A
+    btst_m(STATUS2_SHIELD, A2 + OBJ_STATUS_SECONDARY);  charge(16);  // BTST #0,$2B(A2)
+    charge(8); if (Z()) goto loc_01998C;                         // BEQ.S loc_01998C
+    move_w_m(read16(A2 + OBJ_X), A0 + OBJ_X);       charge(20);  // MOVE.W $10(A2),$10(A0)
+    move_w_m(read16(A2 + OBJ_Y), A0 + OBJ_Y);       charge(20);  // MOVE.W $14(A2),$14(A0)
+    move_b_m(read8(A2 + OBJ_STATUS), A0 + OBJ_STATUS);  charge(20);  // MOVE.B $2A(A2),$2A(A0)
+    and_b_m(1, A0 + OBJ_STATUS);                    charge(20);  // ANDI.B #1,$2A(A0)
+    tst_b(read8(REVERSE_GRAVITY));                  charge(12);  // TST.B ($F7C6).w
+    charge(8); if (Z()) goto upright;                            // BEQ.S upright
+    or_b_m(2, A0 + OBJ_STATUS);                     charge(20);  // ORI.B #2,$2A(A0)
+upright:
+    and_w_m(0x7FFF, A0 + OBJ_ART_TILE);             charge(20);  // ANDI.W #$7FFF,$A(A0)
+    tst_w(read16(A2 + OBJ_ART_TILE));               charge(12);  // TST.W $A(A2)
+    charge(10); if (!N()) goto low_priority;                     // BPL.S low_priority
+    or_w_m(0x8000, A0 + OBJ_ART_TILE);              charge(20);  // ORI.W #$8000,$A(A0)
+low_priority:
+    movea_l(KIND6_EFFECT_ANIMS, A1);                charge(8);   // LEA $019A7A(PC),A1
+    JSR(0x01997E, func_01ABE8, 20);                              // JSR ($01ABE8).l
+    JSR(0x019984, func_01999A, 20);                              // JSR ($01999A).l
+    charge(12); JMP(0x01ABC6);                                   // JMP ($01ABC6).l
+loc_01998A:
+    RTS();                                                       // RTS
+loc_01998C:
+    and_b_m(0x8E, A2 + OBJ_STATUS_SECONDARY);       charge(20);  // ANDI.B #$8E,$2B(A2)
+    move_l_m(0x0194CE, A0 + OBJ_CODE);              charge(20);  // MOVE.L #$0194CE,(A0)
+    RTS();                                                       // RTS
+}
+uint32_t func_0198BE(uint32_t) { return kind6_effect(0x0198BE); }
+uint32_t func_019922(uint32_t) { return kind6_effect(0x019922); }
+uint32_t func_01998A(uint32_t) { return kind6_effect(0x01998A); }
+uint32_t func_01998C(uint32_t) { return kind6_effect(0x01998C); }

@@ -90,3 +90,11 @@ constexpr uint32_t ORBIT_CHILD_VELOCITIES = 0x019864;  // ROM: four xvel, yvel w
 constexpr uint32_t ORBIT_CHILD_ANIMS = 0x019A2A;       // ROM: the children's scripts
 constexpr uint32_t ORBIT_DX = 0x30;                    // word: x offset in 1/256 pixel
 constexpr uint32_t ORBIT_DY = 0x34;                    // word: y offset in 1/256 pixel
+// The kind-5 and kind-6 protection effects
+constexpr uint32_t KIND5_EFFECT_ANIMS = 0x019A2A;      // ROM: shared with the thrown children
+constexpr uint32_t KIND5_EFFECT_DMA_LISTS = 0x019EFA;  // ROM
+constexpr uint32_t KIND5_EFFECT_ART = 0x18E8A4;        // ROM
+constexpr uint32_t KIND5_EXTRA_TILES = 0x18F8E4;       // ROM: 5 tiles for VRAM 0xF760
+constexpr uint32_t KIND6_EFFECT_ANIMS = 0x019A7A;      // ROM
+constexpr uint32_t KIND6_EFFECT_DMA_LISTS = 0x01A076;  // ROM
+constexpr uint32_t KIND6_EFFECT_ART = 0x18F984;        // ROM

@@ -45,6 +45,10 @@ protected:
         lists(DEFAULT_EFFECT_DMA_LISTS, 8);
         scripts(KIND4_EFFECT_ANIMS, {{0, 1, 2, 15, 0xFF}, {0, 4, 0xFF}});
         lists(KIND4_EFFECT_DMA_LISTS, 16);
+        scripts(KIND5_EFFECT_ANIMS, {{0, 1, 14, 0xFF}, {0, 2, 0xFC}});
+        lists(KIND5_EFFECT_DMA_LISTS, 16);
+        scripts(KIND6_EFFECT_ANIMS, {{0, 0, 0xFF}, {0, 5, 0xFF}, {0, 6, 0xFF}});
+        lists(KIND6_EFFECT_DMA_LISTS, 8);
         reset_machine();
         for (uint32_t p : {P1, P2}) {
             fixture_ram_write16(p + OBJ_X, p == P1 ? 0x0300 : 0x0500);
@@ -286,6 +290,107 @@ TEST_F(ProtectionEffects, KindFourUnderWaterPuffsWhereItWas) {
     run_object(SLOT);
     EXPECT_EQ(fixture_ram_read32(SLOT + OBJ_CODE), DEFAULT_CODE);
     EXPECT_EQ(fixture_ram_read8(P1 + OBJ_STATUS_SECONDARY), 0);
+}
+
+constexpr uint32_t KIND5_CODE = 0x0196C2;
+constexpr uint32_t KIND5_FRAME = 0x019732;
+constexpr uint32_t KIND6_CODE = 0x0198BE;
+constexpr uint32_t KIND6_FRAME = 0x019922;
+constexpr uint32_t FLASH = 0x01989E;
+
+TEST_F(ProtectionEffects, KindFiveSetUpSendsItsExtraTilesAndRaisesPriorityFromFrameFourteen) {
+    create(SLOT, KIND5_CODE, 0xB000);
+    run_object(SLOT);
+    EXPECT_EQ(fixture_ram_read32(SLOT + OBJ_CODE), KIND5_FRAME);
+    EXPECT_EQ(fixture_ram_read32(SLOT + OBJ_MAPPINGS), 0x019DC8u);
+    std::vector<dma_entry> q = dma_entries();
+    ASSERT_EQ(q.size(), 2u);
+    EXPECT_EQ(q[0].source, KIND5_EXTRA_TILES);
+    EXPECT_EQ(q[0].vram, 0xF760u);
+    EXPECT_EQ(q[0].words, 0x50u);
+    EXPECT_EQ(q[1].source, KIND5_EFFECT_ART + 4 * 32);
+    EXPECT_EQ(fixture_ram_read16(SLOT + OBJ_PRIORITY), 0x80);
+    run_object(SLOT);
+    EXPECT_EQ(fixture_ram_read8(SLOT + OBJ_MAPPING_FRAME), 14);
+    EXPECT_EQ(fixture_ram_read16(SLOT + OBJ_PRIORITY), 0x200);
+}
+
+TEST_F(ProtectionEffects, KindFiveRequestThrowsChildrenAndKeepsItsAnimation) {
+    create(SLOT, KIND5_CODE, 0xB000);
+    run_object(SLOT);
+    fixture_ram_write16(P1 + OBJ_X, 0x0320);
+    fixture_ram_write8(SLOT + OBJ_ANIM, 2);
+    run_object(SLOT);
+    EXPECT_EQ(fixture_ram_read8(SLOT + OBJ_ANIM), 0);
+    EXPECT_EQ(fixture_ram_read8(SLOT + OBJ_MAPPING_FRAME), 14) << "animation 0 goes on";
+    int children = 0;
+    for (uint32_t s = 0xFFB000 + 4 * 0x4A; s < 0xFFB000 + 94 * 0x4A; s += 0x4A) {
+        if (fixture_ram_read32(s) != 0x019874) continue;
+        children++;
+        EXPECT_EQ(fixture_ram_read8(s + OBJ_ANIM), 1);
+        EXPECT_EQ(fixture_ram_read16(s + OBJ_X), 0x0320) << "the effect's place of this frame";
+        EXPECT_EQ(fixture_ram_read32(s + OBJ_MAPPINGS), 0x019DC8u);
+    }
+    EXPECT_EQ(children, 4);
+}
+
+TEST_F(ProtectionEffects, KindFiveUnderWaterFlashesThePaletteForFourFrames) {
+    for (uint32_t i = 0; i < 64; i++) fixture_ram_write16(PALETTE_WATER + 2 * i, (uint16_t)(0x0100 + i));
+    create(SLOT, KIND5_CODE, 0xB000);
+    run_object(SLOT);
+    fixture_ram_write8(P1 + OBJ_STATUS, 0x40);
+    run_object(SLOT);
+    EXPECT_EQ(fixture_ram_read32(SLOT + OBJ_CODE), FLASH);
+    EXPECT_EQ(fixture_ram_read8(P1 + OBJ_STATUS_SECONDARY), 0x01 & 0x8E);
+    for (uint32_t i = 0; i < 64; i++) {
+        ASSERT_EQ(fixture_ram_read16(PALETTE_WATER_TARGET + 2 * i), 0x0100 + i);
+        ASSERT_EQ(fixture_ram_read16(PALETTE_WATER + 2 * i), i == 32 ? 0 : 0x0EEE) << i;
+    }
+    for (int f = 0; f < 3; f++) {
+        run_object(SLOT);
+        ASSERT_EQ(fixture_ram_read32(SLOT + OBJ_CODE), FLASH);
+        ASSERT_EQ(fixture_ram_read16(PALETTE_WATER), 0x0EEE);
+    }
+    run_object(SLOT);
+    EXPECT_EQ(fixture_ram_read32(SLOT + OBJ_CODE), DEFAULT_CODE);
+    for (uint32_t i = 0; i < 64; i++) {
+        ASSERT_EQ(fixture_ram_read16(PALETTE_WATER + 2 * i), 0x0100 + i);
+        ASSERT_EQ(fixture_ram_read16(PALETTE_WATER_TARGET + 2 * i), 0x0100 + i);
+    }
+    EXPECT_EQ(drawn(), 2) << "only the set-up frame was drawn";
+}
+
+TEST_F(ProtectionEffects, KindFiveUnderWaterDuringAFadeEndsWithoutFlash) {
+    fixture_ram_write16(PALETTE_WATER, 0x0123);
+    fixture_ram_write16(FADE_STEPS_LEFT, 5);
+    create(SLOT, KIND5_CODE, 0xB000);
+    run_object(SLOT);
+    fixture_ram_write8(P1 + OBJ_STATUS, 0x40);
+    run_object(SLOT);
+    EXPECT_EQ(fixture_ram_read32(SLOT + OBJ_CODE), DEFAULT_CODE);
+    EXPECT_EQ(fixture_ram_read16(PALETTE_WATER), 0x0123);
+    EXPECT_EQ(fixture_ram_read8(P1 + OBJ_STATUS_SECONDARY), 0);
+}
+
+TEST_F(ProtectionEffects, KindSixRefillsAirAndPlaysItsOwnAnimations) {
+    fixture_ram_write8(P2 + OBJ_AIR_LEFT, 5);
+    fixture_ram_write8(P2 + OBJ_STATUS, 0x40);
+    create(P2_EFFECT_SLOT_101, KIND6_CODE, 0xB04A);
+    run_object(P2_EFFECT_SLOT_101);
+    EXPECT_EQ(fixture_ram_read32(P2_EFFECT_SLOT_101 + OBJ_CODE), KIND6_FRAME);
+    EXPECT_EQ(fixture_ram_read8(P2 + OBJ_AIR_LEFT), 30);
+    EXPECT_EQ(fixture_ram_read32(P2_EFFECT_SLOT_101 + OBJ_MAPPINGS), 0x019F82u);
+    EXPECT_EQ(fixture_ram_read16(P2_EFFECT_SLOT_101 + OBJ_X), 0x0500) << "no water test";
+    for (uint8_t anim : {1, 2}) {
+        fixture_ram_write8(P2_EFFECT_SLOT_101 + OBJ_ANIM, anim);
+        run_object(P2_EFFECT_SLOT_101);
+        EXPECT_EQ(fixture_ram_read8(P2_EFFECT_SLOT_101 + OBJ_MAPPING_FRAME), 4 + anim);
+        EXPECT_EQ(fixture_ram_read16(P2_EFFECT_SLOT_101 + OBJ_PRIORITY), 0x80);
+    }
+    fixture_ram_write8(P2 + OBJ_STATUS_SECONDARY, 0x40);
+    run_object(P2_EFFECT_SLOT_101);
+    EXPECT_EQ(fixture_ram_read32(P2_EFFECT_SLOT_101 + OBJ_CODE), DEFAULT_CODE);
+    EXPECT_EQ(fixture_ram_read8(P2 + OBJ_STATUS_SECONDARY), 0);
 }
 
 }  // namespace
