@@ -98,3 +98,8 @@ constexpr uint32_t KIND5_EXTRA_TILES = 0x18F8E4;       // ROM: 5 tiles for VRAM 
 constexpr uint32_t KIND6_EFFECT_ANIMS = 0x019A7A;      // ROM
 constexpr uint32_t KIND6_EFFECT_DMA_LISTS = 0x01A076;  // ROM
 constexpr uint32_t KIND6_EFFECT_ART = 0x18F984;        // ROM
+// The special-state speed effect (slot 96) and the circular burst
+constexpr uint32_t SPEED_EFFECT_SLOT = 0xFFCBC0;       // slot 96
+constexpr uint32_t SPEED_EFFECT_ART = 0x18BD44;        // ROM: 26 tiles for VRAM 0xF380
+constexpr uint32_t SPEED_CYCLE_ACTIVE = 0x34;          // byte: nonzero while a cycle plays
+constexpr uint32_t SPEED_CYCLE_FIXED = 0x35;           // byte: nonzero after a completed cycle
