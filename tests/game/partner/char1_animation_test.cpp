@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "game/partner/ram.h"
-#include "tests/game/players/art_queue_fixture.h"
+#include "tests/game/partner/char1_anim_fixture.h"
 
 using namespace art_fx;
+using namespace c1anim_fx;
 
 namespace {
 
@@ -18,27 +18,15 @@ constexpr uint32_t ANIMATE_AND_LOAD = 0x015842;
 constexpr uint32_t TABLE = 0x015AB0;
 constexpr uint32_t SCRIPTS = 0x017000;
 constexpr uint32_t CHAR1_PIECES = 0x14A08A;
-constexpr uint32_t SLOT = 0xFFB04A, SLOT_A0 = 0xFFFFB04A, OTHER = 0xFFFFB000;
 
 enum : uint8_t { A_WALK = 0, A_ROLL = 1, A_DIRECTION = 2, A_TIMED = 3 };
-
-void bytes(uint32_t at, std::initializer_list<uint8_t> b) {
-    for (uint8_t v : b) fixture_rom_poke8(at++, v);
-}
 
 // The image: scripts, the fixed frame lists (walking from 0x10, running from 0x40, fast
 // running from 0x60, rolling 0x70, fast rolling 0x78, pushing 0x80, direction 0x90), and
 // character 1's transfer lists (frame f: one tile, tile f).
 void image() {
     fixture_rom_reset(0x400000);
-    const std::initializer_list<std::initializer_list<uint8_t>> scripts = {
-        {0xFF, 0x01, 0xFF}, {0xFE, 0x01, 0xFF}, {0x80, 0x01, 0xFF}, {1, 0x30, 0x31, 0xFF}};
-    uint32_t at = SCRIPTS, n = 0;
-    for (const auto& s : scripts) {
-        fixture_rom_poke16(TABLE + 2 * n++, (uint16_t)(at - TABLE));
-        bytes(at, s);
-        at += 0x10;
-    }
+    script_table(TABLE, SCRIPTS, {{0xFF, 0x01, 0xFF}, {0xFE, 0x01, 0xFF}, {0x80, 0x01, 0xFF}, {1, 0x30, 0x31, 0xFF}});
     bytes(0x015B04, {0xEE, 0x10, 0x11, 0x12, 0x13, 0xFF});
     bytes(0x015B0E, {0xEE, 0x40, 0x41, 0x42, 0x43, 0xFF});
     bytes(0x015BFE, {0xEE, 0x60, 0x61, 0x62, 0x63, 0xFF});
@@ -51,21 +39,7 @@ void image() {
 
 void begin(uint8_t anim) {
     image();
-    fixture_reset();
-    empty_queue();
-    fixture_ram_write8(SLOT + OBJ_ANIM, anim);
-    fixture_ram_write8(SLOT + OBJ_PREV_ANIM, 0x7F);
-    fixture_ram_write8(SLOT + OBJ_RENDER_FLAGS, 0x84);
-}
-
-uint8_t get(uint32_t off) { return fixture_ram_read8(SLOT + off); }
-void set(uint32_t off, uint8_t v) { fixture_ram_write8(SLOT + off, v); }
-void set_speed(int16_t v) { fixture_ram_write16(SLOT + OBJ_GROUND_VEL, (uint16_t)v); }
-uint8_t flips() { return get(OBJ_RENDER_FLAGS) & 3; }
-
-void step(uint32_t routine = ANIMATE) {
-    A2 = OTHER;
-    call_with(routine, SLOT_A0);
+    start(anim);
 }
 
 }  // namespace
@@ -95,7 +69,7 @@ TEST(Char1Animation, WalkingTiers) {
         set(OBJ_STATUS_SECONDARY, c.secondary);
         set(OBJ_ANGLE, c.angle);
         set(OBJ_STATUS, c.status);
-        step();
+        step(ANIMATE);
         EXPECT_EQ(get(OBJ_MAPPING_FRAME), c.frame);
         EXPECT_EQ(flips(), c.flips);
     }
@@ -108,7 +82,7 @@ TEST(Char1Animation, FlipModeGivesTheSomersaultPose) {
     set(OBJ_ANIM_FRAME, 2);
     set(OBJ_PREV_ANIM, A_WALK);
     set(OBJ_ANIM_TIMER, 5);
-    step();
+    step(ANIMATE);
     EXPECT_EQ(get(OBJ_MAPPING_FRAME), 0x37);
     EXPECT_EQ(flips(), 2);
     EXPECT_EQ(get(OBJ_ANIM_TIMER), 0);
@@ -141,7 +115,7 @@ TEST(Char1Animation, PushingAndRolling) {
         set(OBJ_MAPPING_FRAME, 0xEE);
         set(OBJ_RENDER_FLAGS, 0x86);
         set_speed(c.speed);
-        step();
+        step(ANIMATE);
         EXPECT_EQ(get(OBJ_MAPPING_FRAME), c.frame);
         EXPECT_EQ(get(OBJ_ANIM_TIMER), c.timer);
         EXPECT_EQ(flips(), c.flips);
@@ -174,7 +148,7 @@ TEST(Char1Animation, DirectionAnimation) {
         fixture_ram_write8(BONUS_AREA_ANGLE, c.bonus);
         fixture_ram_write8(REVERSE_GRAVITY, c.reverse);
         set(OBJ_STATUS, c.status);
-        step();
+        step(ANIMATE);
         EXPECT_EQ(get(OBJ_MAPPING_FRAME), c.frame);
         EXPECT_EQ(flips(), c.flips);
         EXPECT_EQ(get(OBJ_ANIM_TIMER), 3);
@@ -190,7 +164,7 @@ TEST(Char1Animation, DirectionTimingAndCommands) {
     for (int i = 0; i < 9; i++) {
         if (i == 2) fixture_ram_write16(OTHER + OBJ_XVEL, 0x100);   // offset 0 from the next step
         if (i == 4) fixture_ram_write16(OTHER + OBJ_XVEL, 0);       // offset 8 again
-        step();
+        step(ANIMATE);
         seen.push_back(get(OBJ_MAPPING_FRAME));
     }
     EXPECT_EQ(seen, (std::vector<uint8_t>{0x98, 0x98, 0x98, 0x98, 0x99, 0x99, 0x99, 0x99, 0xA1}));

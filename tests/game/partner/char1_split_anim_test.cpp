@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "game/partner/ram.h"
-#include "tests/game/players/art_queue_fixture.h"
+#include "tests/game/partner/char1_anim_fixture.h"
 
 using namespace art_fx;
+using namespace c1anim_fx;
 
 namespace {
 
@@ -19,27 +19,15 @@ constexpr uint32_t CHAR1_ART = 0x016050, ATTACHED_ART = 0x016022;
 constexpr uint32_t TABLE = 0x015F60;
 constexpr uint32_t SCRIPTS = 0x017000;
 constexpr uint32_t CHAR1_PIECES = 0x2A013E, ATTACHED_PIECES = 0x2A024C;
-constexpr uint32_t SLOT = 0xFFB04A, SLOT_A0 = 0xFFFFB04A, OTHER = 0xFFFFB000;
 
 enum : uint8_t { A_WALK = 0, A_ROLL = 1, A_DIRECTION = 2, A_LIMIT = 3 };
-
-void bytes(uint32_t at, std::initializer_list<uint8_t> b) {
-    for (uint8_t v : b) fixture_rom_poke8(at++, v);
-}
 
 // Lists: walking from 0x10, running 0x40, rolling 0x70, fast rolling 0x78, pushing 0x80,
 // direction 0x90 (then a 0xFC); character 1's art frames 0x21 and 0xEF are one tile each,
 // tile f; the attached sprite's frame 3 three pieces, frame 4 none.
 void begin(uint8_t anim) {
     fixture_rom_reset(0x400000);
-    const std::initializer_list<std::initializer_list<uint8_t>> scripts = {
-        {0xFF, 0x01, 0xFF}, {0xFE, 0x01, 0xFF}, {0x81, 0x01, 0xFF}, {0, 0xEF, 0xF5, 0x11, 0xFF}};
-    uint32_t at = SCRIPTS, n = 0;
-    for (const auto& s : scripts) {
-        fixture_rom_poke16(TABLE + 2 * n++, (uint16_t)(at - TABLE));
-        bytes(at, s);
-        at += 0x10;
-    }
+    script_table(TABLE, SCRIPTS, {{0xFF, 0x01, 0xFF}, {0xFE, 0x01, 0xFF}, {0x81, 0x01, 0xFF}, {0, 0xEF, 0xF5, 0x11, 0xFF}});
     bytes(0x015FA2, {0xEE, 0x10, 0x11, 0x12, 0x13, 0xFF});
     bytes(0x015FA8, {0xEE, 0x40, 0x41, 0x42, 0x43, 0xFF});
     bytes(0x015FAE, {0xEE, 0x70, 0x71, 0x72, 0xFF});
@@ -51,21 +39,7 @@ void begin(uint8_t anim) {
     pieces(CHAR1_PIECES, 0xEF, {0xEF});
     pieces(ATTACHED_PIECES, 3, {0x1002, 0x0000, 0x2008});
     pieces(ATTACHED_PIECES, 4, {});
-    fixture_reset();
-    empty_queue();
-    fixture_ram_write8(SLOT + OBJ_ANIM, anim);
-    fixture_ram_write8(SLOT + OBJ_PREV_ANIM, 0x7F);
-    fixture_ram_write8(SLOT + OBJ_RENDER_FLAGS, 0x84);
-}
-
-uint8_t get(uint32_t off) { return fixture_ram_read8(SLOT + off); }
-void set(uint32_t off, uint8_t v) { fixture_ram_write8(SLOT + off, v); }
-void set_speed(int16_t v) { fixture_ram_write16(SLOT + OBJ_GROUND_VEL, (uint16_t)v); }
-uint8_t flips() { return get(OBJ_RENDER_FLAGS) & 3; }
-
-void step(uint32_t routine = ANIMATE) {
-    A2 = OTHER;
-    call_with(routine, SLOT_A0);
+    start(anim);
 }
 
 }  // namespace
@@ -75,7 +49,7 @@ TEST(Char1SplitAnimation, FrameBytesBelow0xF0) {
     begin(A_LIMIT);
     std::vector<uint8_t> seen;
     for (int i = 0; i < 4; i++) {
-        step();
+        step(ANIMATE);
         seen.push_back(get(OBJ_MAPPING_FRAME));
     }
     EXPECT_EQ(seen, (std::vector<uint8_t>{0xEF, 0xEF, 0xEF, 0xEF}));
@@ -109,7 +83,7 @@ TEST(Char1SplitAnimation, WalkRollPush) {
         set(OBJ_STATUS_SECONDARY, c.secondary);
         set(OBJ_ANGLE, c.angle);
         set_speed(c.speed);
-        step();
+        step(ANIMATE);
         EXPECT_EQ(get(OBJ_MAPPING_FRAME), c.frame);
         EXPECT_EQ(get(OBJ_ANIM_TIMER), c.timer);
         EXPECT_EQ(flips(), c.flips);
@@ -123,7 +97,7 @@ TEST(Char1SplitAnimation, DirectionAnimation) {
     fixture_ram_write16(OTHER + OBJ_XVEL, 0);   // angle 0x40: NOT 0x40 + 0x10 = 0xCF, sector 2
     std::vector<uint8_t> seen;
     for (int i = 0; i < 9; i++) {
-        step();
+        step(ANIMATE);
         seen.push_back(get(OBJ_MAPPING_FRAME));
     }
     EXPECT_EQ(seen, (std::vector<uint8_t>{0x96, 0x96, 0x96, 0x96, 0x97, 0x97, 0x97, 0x97, 0x9D}));
@@ -131,7 +105,7 @@ TEST(Char1SplitAnimation, DirectionAnimation) {
     begin(A_DIRECTION);
     fixture_ram_write16(OTHER + OBJ_XVEL, 0x100);   // angle 0, facing left: 0x90, sector 0
     set(OBJ_STATUS, 1);
-    step();
+    step(ANIMATE);
     EXPECT_EQ(get(OBJ_MAPPING_FRAME), 0x90);
     EXPECT_EQ(flips(), 2);
 }
