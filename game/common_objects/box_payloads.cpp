@@ -16,8 +16,6 @@ constexpr uint32_t PAYLOAD_TABLE = 0x01D87C;        // word offsets by subtype t
 constexpr uint32_t PAYLOAD_BOX_MAPPINGS = 0x01DBA2; // the item box's mappings; frame subtype + 1 is the icon
 constexpr uint32_t OBJ_PAYLOAD_LINGER = 0x24;       // word: frames left after the award
 constexpr uint32_t OBJ_PAYLOAD_BREAKER = 0x42;      // word: slot word of the player that broke the box
-constexpr uint32_t P1_ITEM_TALLY = EXTRA_LIVES_AWARDED;
-constexpr uint32_t P2_ITEM_TALLY = LEVEL_WORD_FECE;
 constexpr uint32_t PAYLOAD_SLOT_96 = 0xFFCBC0;      // special-state speed effect
 constexpr uint32_t PAYLOAD_SLOT_102 = 0xFFCD7C;     // player 1's invulnerability or orbit sprites
 constexpr uint32_t PAYLOAD_SLOT_106 = 0xFFCEA4;     // player 2's invulnerability sprites
@@ -99,14 +97,15 @@ loc_01D83C:
     sub_w_m(0x18, A0 + OBJ_YVEL);                   charge(20);  // SUBI.W #$18,$1A(A0)
     RTS();                                                       // RTS
 loc_01D850:
-    // Award: the breaker in A1 and its tally word in A2, then the subtype's payload.
+    // Award: the breaker in A1 and its item tally word in A2 ($FECC player 1, $FECE player
+    // 2), then the subtype's payload.
     add_b_m(2, A0 + OBJ_ROUTINE);                   charge(16);  // ADDQ.B #2,5(A0)
     move_w_m(29, A0 + OBJ_PAYLOAD_LINGER);          charge(16);  // MOVE.W #29,$24(A0)
     movea_w(read16(A0 + OBJ_PAYLOAD_BREAKER), A1);  charge(12);  // MOVEA.W $42(A0),A1
-    movea_w(P1_ITEM_TALLY, A2);                     charge(8);   // LEA ($FECC).w,A2
+    movea_w(EXTRA_LIVES_AWARDED, A2);                     charge(8);   // LEA ($FECC).w,A2
     cmpa_w(PLAYER_1, A1);                           charge(10);  // CMPA.W #$B000,A1
     charge(8); if (Z()) goto loc_01D86C;                         // BEQ.S loc_01D86C
-    movea_w(P2_ITEM_TALLY, A2);                     charge(8);   // LEA ($FECE).w,A2
+    movea_w(LEVEL_WORD_FECE, A2);                     charge(8);   // LEA ($FECE).w,A2
 loc_01D86C:
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
     move_b(read8(A0 + OBJ_ANIM), D0);               charge(12);  // MOVE.B $20(A0),D0
@@ -119,7 +118,7 @@ loc_01D890:
     charge(12); JMP(0x024280);                                   // JMP ($024280).l
 loc_01D898:
     // Extra life, always player 1's.
-    add_w_m(1, P1_ITEM_TALLY);                      charge(16);  // ADDQ.W #1,($FECC).w
+    add_w_m(1, EXTRA_LIVES_AWARDED);                      charge(16);  // ADDQ.W #1,($FECC).w
     add_b_m(1, LIVES);                              charge(16);  // ADDQ.B #1,($FE12).w
     add_b_m(1, HUD_LIVES_UPDATE);                   charge(16);  // ADDQ.B #1,($FE1C).w
     moveq(0x2A, D0);                                charge(4);   // MOVEQ #$2A,D0
