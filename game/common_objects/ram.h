@@ -103,3 +103,11 @@ constexpr uint32_t SPEED_EFFECT_SLOT = 0xFFCBC0;       // slot 96
 constexpr uint32_t SPEED_EFFECT_ART = 0x18BD44;        // ROM: 26 tiles for VRAM 0xF380
 constexpr uint32_t SPEED_CYCLE_ACTIVE = 0x34;          // byte: nonzero while a cycle plays
 constexpr uint32_t SPEED_CYCLE_FIXED = 0x35;           // byte: nonzero after a completed cycle
+// The seeking orbit sprites (slots 102-105, player mode 2)
+constexpr uint32_t TARGET_SEARCH_OFFSET = 0xFFF66C;    // byte: touch-list byte offset of the next search
+constexpr uint32_t SEEKER_ART = 0x14C7D4;              // ROM: module-compressed art for VRAM 0xD000
+constexpr uint32_t SEEKER_CHASING = 0x30;              // byte: nonzero while flying to its target
+constexpr uint32_t SEEKER_COOLDOWN = 0x32;             // byte: frames before the next search
+constexpr uint32_t SEEKER_ANGLE = 0x34;                // byte: orbit angle
+constexpr uint32_t SEEKER_TARGET = 0x42;               // word: the claimed object's slot, low word
+constexpr uint32_t OBJ_SEEKER_CLAIM = 0x2D;            // byte of a touch-list object: 0xFF while claimed
