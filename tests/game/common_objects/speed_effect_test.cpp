@@ -65,7 +65,9 @@ TEST_F(SpeedEffect, CyclesRepeatEveryThirteenFramesAndFallBehind) {
     for (int f = 0; f < 12; f++) {
         fixture_ram_write16(P1 + OBJ_X, (uint16_t)(0x0300 + 8 * f));
         first.push_back(frame());
-        if (first.back() >= 0) ASSERT_EQ(fixture_ram_read16(SLOT + OBJ_X), 0x0300 + 8 * f);
+        if (first.back() >= 0) {
+            ASSERT_EQ(fixture_ram_read16(SLOT + OBJ_X), 0x0300 + 8 * f);
+        }
     }
     EXPECT_EQ(first, (std::vector<int>{0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, -1}));
     // Later cycles: placed at their first frame, then left there.
@@ -74,7 +76,9 @@ TEST_F(SpeedEffect, CyclesRepeatEveryThirteenFramesAndFallBehind) {
         fixture_ram_write16(P1 + OBJ_X, (uint16_t)(0x0400 + 8 * f));
         later.push_back(frame());
         int start = f < 13 ? 0 : 13;
-        if (later.back() >= 0) ASSERT_EQ(fixture_ram_read16(SLOT + OBJ_X), 0x0400 + 8 * start) << f;
+        if (later.back() >= 0) {
+            ASSERT_EQ(fixture_ram_read16(SLOT + OBJ_X), 0x0400 + 8 * start) << f;
+        }
     }
     std::vector<int> cycle = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, -1};
     std::vector<int> two = cycle;
