@@ -7,6 +7,7 @@
 
 #include "game/hud/ram.h"
 #include "game/objects/ram.h"
+#include "game/players/ram.h"
 #include "runtime/game_ram.h"
 #include "runtime/translated.h"
 #include "tests/game/objects/framework_fixture.h"
@@ -50,17 +51,6 @@ void arm_enemy(uint32_t n) {
     fixture_ram_write8(e + OBJ_STATUS, 0x01);
 }
 
-// The hurt routine of another subsystem, recorded when the program does not define it
-// (the test puts the program's own table back at its end).
-uint32_t s_hurt_a0, s_hurt_a2;
-int s_hurt_calls;
-uint32_t recording_hurt(uint32_t) {
-    s_hurt_a0 = A0;
-    s_hurt_a2 = A2;
-    s_hurt_calls++;
-    A0 = 0x00ABCDEF;
-    return 0;
-}
 
 }  // namespace
 
@@ -195,20 +185,35 @@ TEST(EnemyDefeat, BounceAfterTheDefeat) {
 }
 
 // Hurting: the hurt routine gets the character in A0 and the object in A2; A0 is the
-// object again afterwards, whatever the hurt routine left in it.
+// object again afterwards, whatever the hurt routine left in it. The partner in slot 1,
+// one player on the screen, is knocked back away from the enemy (its routine 4, 120 frames
+// of flash time) and the enemy is left as it was.
 TEST(EnemyDefeat, HurtPassesCharacterAndObject) {
-    if (program_defines(HURT_PLAYER)) GTEST_SKIP() << "the hurt routine is built; its own tests cover the call";
-    static std::vector<dispatch_entry> table;
-    install_test_routines(table, {{HURT_PLAYER, recording_hurt}});
-    build();
-    s_hurt_calls = 0;
-    A1 = 0xFFFFB04A;
-    call(0x0857B4);
-    EXPECT_EQ(s_hurt_calls, 1);
-    EXPECT_EQ(s_hurt_a0, 0xFFFFB04Au);
-    EXPECT_EQ(s_hurt_a2, slot_a0(ENEMY));
-    EXPECT_EQ(A0, slot_a0(ENEMY));
-    recomp_set_dispatch_table(game_dispatch_table(), game_dispatch_table_size());
+    struct Case {
+        const char* what;
+        uint16_t partner_x;
+        int16_t want_xvel;
+    };
+    const Case cases[] = {{"partner left of the enemy", 0x0100, -0x200}, {"partner right of it", 0x0300, 0x200}};
+    for (const Case& c : cases) {
+        build();
+        const uint32_t p2 = 0xFFB04A, e = slot(ENEMY);
+        fixture_ram_write16(p2 + OBJ_X, c.partner_x);
+        fixture_ram_write16(p2 + OBJ_Y, 0x0200);
+        fixture_ram_write8(p2 + OBJ_ROUTINE, 2);
+        fixture_ram_write16(e + OBJ_X, 0x0200);
+        fixture_ram_write16(e + OBJ_Y, 0x0200);
+        fixture_ram_write8(e + OBJ_ROUTINE, 2);
+        A1 = 0xFFFFB04A;
+        call(0x0857B4);
+        EXPECT_EQ(A0, slot_a0(ENEMY)) << c.what;
+        EXPECT_EQ(fixture_ram_read8(p2 + OBJ_ROUTINE), 4u) << c.what;
+        EXPECT_EQ(fixture_ram_read8(p2 + OBJ_FLASH_TIMER), 0x78u) << c.what;
+        EXPECT_EQ((int16_t)fixture_ram_read16(p2 + OBJ_XVEL), c.want_xvel) << c.what;
+        EXPECT_EQ((int16_t)fixture_ram_read16(p2 + OBJ_YVEL), -0x400) << c.what;
+        EXPECT_EQ(fixture_ram_read8(e + OBJ_ROUTINE), 2u) << c.what;
+        EXPECT_EQ(fixture_ram_read16(e + OBJ_XVEL), 0u) << c.what;
+    }
 }
 
 // The escape counter over a run of frames: each step gives the input word before the
