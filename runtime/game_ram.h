@@ -94,3 +94,19 @@ constexpr uint32_t OBJ_SURFACE_LOCK = 0x3C;            // byte, the characters: 
 constexpr uint32_t OBJ_RIGHT_WALL_LOCK = 0x41;         // byte, the characters: frames the right-wall step holds the angle at 0xC0
 constexpr uint32_t OBJ_MOVE_LOCK = 0x32;               // word, the characters: frames of locked ground control
 constexpr uint32_t OBJ_RESPAWN_ENTRY = 0x48;           // word
+
+// Level state that the objects, the level mode, the HUD and the characters all read.
+constexpr uint32_t OBJECTS_FROZEN = 0xFFF623;          // byte: nonzero, the object run does nothing
+constexpr uint32_t REVERSE_GRAVITY = 0xFFF7C6;         // byte: nonzero, objects' y motion is mirrored
+constexpr uint32_t HUD_RINGS_SPRITES_ON = 0xFFF711;    // byte: nonzero, the builders draw the HUD (and rings) first; signed x offset of the HUD
+constexpr uint32_t CAMERA_SETUP_WORD = 0xFFEEA8;       // word: horizontal wrap mask of the split-screen cameras, 0xFFFF (also plane_a_x_mask)
+constexpr uint32_t SPECIAL_ENTRY_FLAG = 0xFFFF97;      // byte: nonzero keeps the respawn table over a start-up
+constexpr uint32_t CAMERA_MIN_Y = 0xFFEE18;            // word (level mode): negative in a level that wraps vertically
+constexpr uint32_t OBJ_INVINCIBILITY_TIMER = 0x35;     // byte: invincibility left, units of 8 frames
+constexpr uint32_t P1_TOP_SPEED = 0xFFF760;            // word: player 1's speed block, reached through A4
+constexpr uint32_t P1_ACCELERATION = 0xFFF762;         // word: 2(A4)
+constexpr uint32_t P1_DECELERATION = 0xFFF764;         // word: 4(A4)
+constexpr uint32_t P2_TOP_SPEED = 0xFFFEC0;            // word: the same block of slot 1
+constexpr uint32_t P2_ACCELERATION = 0xFFFEC2;         // word
+constexpr uint32_t P2_DECELERATION = 0xFFFEC4;         // word
+constexpr uint32_t SPECIAL_RING_DRAIN_TIMER = 0xFFF670;  // word, signed: frames to the next ring the special form drains

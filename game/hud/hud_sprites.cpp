@@ -6,7 +6,6 @@
 // drawing. The frame's pieces go to the builder's piece writer, which returns to the
 // builder.
 #include "game/hud/ram.h"
-#include "game/objects/ram.h"
 #include "game/system/ram.h"
 #include "runtime/game_ram.h"
 #include "runtime/translated.h"

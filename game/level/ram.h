@@ -5,7 +5,6 @@
 #pragma once
 #include <cstdint>
 
-#include "game/objects/ram.h"
 #include "game/scroll/ram.h"
 #include "game/system/ram.h"
 

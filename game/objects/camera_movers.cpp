@@ -3,6 +3,7 @@
 // the goal word and put one of these routines into a free slot. The long at +$30 is the
 // speed (16.16 pixels per frame; whatever the creator left there, 0 in a cleared slot),
 // raised each frame before the limit moves by its integer word. Changes D0 and D1.
+#include "game/objects/ram.h"
 #include "game/level/ram.h"
 #include "runtime/translated.h"
 

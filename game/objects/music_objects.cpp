@@ -2,6 +2,7 @@
 // it sends the driver command 0xE1 on its first run, waits on its timer, then starts the
 // level's own music again (0x085B0A) or the track in its subtype (0x085B30) and deletes
 // itself. The zone music picks the level's track by the apparent zone and act.
+#include "game/objects/ram.h"
 #include "game/level/ram.h"
 #include "runtime/translated.h"
 

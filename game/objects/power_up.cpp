@@ -4,7 +4,6 @@
 // animation, puts the player under object control, and starts effect objects in reserved
 // slots 96 or 102 by writing only their code pointers, chosen by the player mode.
 #include "game/hud/ram.h"
-#include "game/players/ram.h"
 #include "game/scroll/ram.h"
 #include "game/system/ram.h"
 #include "runtime/game_ram.h"

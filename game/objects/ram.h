@@ -8,8 +8,6 @@
 #include "game/system/ram.h"
 
 // ---- Object run, moves and range tests -----------------------------------------------------
-constexpr uint32_t OBJECTS_FROZEN = 0xFFF623;          // byte: nonzero, the object run does nothing
-constexpr uint32_t REVERSE_GRAVITY = 0xFFF7C6;         // byte: nonzero, objects' y motion is mirrored
 constexpr uint32_t CAMERA_X_COARSE = 0xFFF7DA;         // word: (camera_x - 0x80) & 0xFF80, the range origin
 constexpr uint32_t CAMERA_X_COARSE_2 = 0xFFF7DC;       // word: second range origin (nothing writes it)
 
@@ -18,8 +16,6 @@ constexpr uint32_t SPRITE_MASK_REQUEST = 0xFFEF3A;     // word: nonzero asks the
 constexpr uint32_t SPRITE_TABLE_2 = 0xFF7880;          // split screen: the top screen's second table
 constexpr uint32_t SPRITE_TABLE_LOWER = 0xFF7B00;      // split screen: the bottom screen's first table
 constexpr uint32_t SPRITE_TABLE_LOWER_2 = 0xFF7D80;    // split screen: the bottom screen's second table
-constexpr uint32_t HUD_RINGS_SPRITES_ON = 0xFFF711;    // byte: nonzero, the builders draw the HUD (and rings) first; signed x offset of the HUD
-constexpr uint32_t CAMERA_SETUP_WORD = 0xFFEEA8;       // word: horizontal wrap mask of the split-screen cameras, 0xFFFF (also plane_a_x_mask)
 
 // ---- Rings finished by the respawn reset -----------------------------------------------------
 constexpr uint32_t RING_SPARKLE_LIST = 0xFFEF80;       // count word, then 63 word entries (0 = empty)
@@ -37,8 +33,6 @@ constexpr uint32_t CAMERA_Y_COARSE = 0xFFEF64;         // word: (camera_y - 0x80
 constexpr uint32_t PRELOAD_RESPAWN_BYTE = 0xFFF712;    // byte: the respawn byte of every load-all object
 constexpr uint32_t RESPAWN_TABLE = 0xFFEB00;           // 0x300 bytes, one per layout entry; bit 7 = the object exists
 constexpr uint32_t RESPAWN_TABLE_ALT = 0xFF8400;       // 0x200 bytes, used in zone 0x14
-constexpr uint32_t SPECIAL_ENTRY_FLAG = 0xFFFF97;      // byte: nonzero keeps the respawn table over a start-up
-constexpr uint32_t CAMERA_MIN_Y = 0xFFEE18;            // word (level mode): negative in a level that wraps vertically
 constexpr uint32_t OBJECT_LAYOUT_INDEX = 0x1E3D98;     // ROM: one layout address per zone and act
 constexpr uint32_t OBJECT_CODE_TABLE_A = 0x094EA2;     // ROM: 256 code pointers, zones 0-6 and 0x0E-0x15
 constexpr uint32_t OBJECT_CODE_TABLE_B = 0x0952A2;     // ROM: zones 7-0x0D and 0x16 upward

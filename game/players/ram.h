@@ -19,7 +19,6 @@ constexpr uint32_t OBJ_FLIPS_LEFT = 0x30;              // byte: somersault turns
 constexpr uint32_t OBJ_FLIP_SPEED = 0x31;              // byte: somersault angle step a frame, 4 at init
 constexpr uint32_t OBJ_CONTROL_LOCK_TIMER = 0x32;      // word: frames the ground movement ignores left and right (also OBJ_MOVE_LOCK)
 constexpr uint32_t OBJ_FLASH_TIMER = 0x34;             // byte: frames of invulnerability after a hit
-constexpr uint32_t OBJ_INVINCIBILITY_TIMER = 0x35;     // byte: invincibility left, units of 8 frames
 constexpr uint32_t OBJ_SPEED_SHOES_TIMER = 0x36;       // byte: speed shoes left, units of 8 frames
 constexpr uint32_t OBJ_SOLID_REPORT = 0x37;            // byte: bit 7 asks for contacts; 6 side, 5 bottom
 constexpr uint32_t OBJ_LOOK_DELAY = 0x39;              // byte: frames up or down has been held standing
@@ -61,12 +60,6 @@ constexpr uint8_t PLAYER_ROUTINE_DROWNED = 12;
 // p1_in_velocity_box (WATER_CURRENT_FLAGS), camera_y_offset (CAMERA_Y_OFFSET),
 // camera_y_offset_p2 (CAMERA_Y_OFFSET_DEFAULT), camera_track_word(_p2), camera_x_locked,
 // camera_y_locked, saved_player_x/y (SAVED_PLAYER_X/Y).
-constexpr uint32_t P1_TOP_SPEED = 0xFFF760;            // word: player 1's speed block, reached through A4
-constexpr uint32_t P1_ACCELERATION = 0xFFF762;         // word: 2(A4)
-constexpr uint32_t P1_DECELERATION = 0xFFF764;         // word: 4(A4)
-constexpr uint32_t P2_TOP_SPEED = 0xFFFEC0;            // word: the same block of slot 1
-constexpr uint32_t P2_ACCELERATION = 0xFFFEC2;         // word
-constexpr uint32_t P2_DECELERATION = 0xFFFEC4;         // word
 constexpr uint32_t EDIT_MODE_KIND = 0xFFFE09;          // byte: edit_mode's low byte, 1 placement, 2 frame viewer
 constexpr uint32_t P1_EFFECT_SLOT = 0xFFCC54;          // object slot: player 1's splash and dust, reached through A6
 constexpr uint32_t P2_EFFECT_SLOT = 0xFFCC9E;          // object slot: slot 1's
@@ -77,7 +70,6 @@ constexpr uint32_t SAVED_P2_X = 0xFFFE4C;              // word: restart x of com
 constexpr uint32_t SAVED_P2_Y = 0xFFFE4E;              // word
 constexpr uint32_t SAVED_P2_ART = 0xFFFE56;            // word
 constexpr uint32_t SAVED_P2_LAYER = 0xFFFE58;          // word
-constexpr uint32_t SPECIAL_RING_DRAIN_TIMER = 0xFFF670;  // word, signed: frames to the next ring the special form drains
 constexpr uint32_t PROGRESS_FLAGS = 0xFFFFB1;          // byte: 7 or more, the transformation is possible and takes the higher form
 constexpr uint32_t PROGRESS_COUNT_LOCK = 0xFFFFBA;     // byte: nonzero, progress_count ($FFFFB0) no longer allows the transformation
 constexpr uint32_t FORM_EFFECT_SLOT = 0xFFCBC0;        // object slot: the special form's companion effect

@@ -6,6 +6,7 @@
 // when no object slot is free it is collected as usual.
 #include <cstdio>
 
+#include "game/objects/ram.h"
 #include "game/players/ram.h"
 #include "game/rings/ram.h"
 #include "runtime/translated.h"

@@ -7,6 +7,7 @@
 // sparkle of collected rings. The collection and the drawing work on that window.
 #include <cstdio>
 
+#include "game/objects/ram.h"
 #include "game/rings/ram.h"
 #include "runtime/translated.h"
 

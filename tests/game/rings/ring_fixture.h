@@ -11,6 +11,7 @@
 
 #include "core/voskodemu.h"
 #include "game/level/ram.h"
+#include "game/objects/ram.h"
 #include "game/rings/ram.h"
 #include "runtime/translated.h"
 #include "tests/support/fixture.h"
