@@ -13,8 +13,6 @@
 #include "runtime/dispatch.h"
 #include "tests/game/players/animation_fixture.h"
 
-uint32_t func_001526(uint32_t);
-
 using namespace anim_fx;
 
 namespace {
@@ -23,40 +21,15 @@ constexpr uint32_t ANIMATE_AND_LOAD = 0x0125E0;
 constexpr uint32_t ART_FROM_FRAME = 0x012CB4;
 constexpr uint32_t ART_UPDATE = 0x012CBA;
 constexpr uint32_t COMPETITION_ANIMATE = 0x012D36;
-constexpr uint32_t PIECE_LOADER = 0x012CD6;            // queues a frame's pieces
-constexpr uint32_t LOADER_RETURN = 0x012D20;           // the loader's return
 constexpr uint32_t COMPETITION_INTERPRETER = 0x012D48;
 constexpr uint32_t COMPETITION_ART = 0x01309A;
 constexpr uint32_t PIECES = 0x148182, PIECES_SPECIAL = 0x148378;
 constexpr uint32_t QUEUE_EMPTY = 0xFFFFFB00, QUEUE_FULL = 0xFFFFFBFC;
 
-// Test routines standing in for the routines of other parts the art code reaches.
-uint32_t s_loader_a2, s_interpreter_a1;
-int s_loader_calls, s_interpreter_calls, s_competition_art_calls;
+// Test routines standing in for the competition routines, so the test sees their calls.
+uint32_t s_interpreter_a1;
+int s_interpreter_calls, s_competition_art_calls;
 
-// The piece loader as the lead character's art uses it: the frame's entry at A2 + the
-// signed word at A2 + 2 x frame holds a piece count and one word per piece (bits 12-15
-// tiles - 1, bits 0-11 the first tile); each piece goes to the DMA queue from ROM 0x100000
-// + tile x 32 to the next video-memory address from 0xD000.
-uint32_t standin_piece_loader(uint32_t) {
-    s_loader_calls++;
-    s_loader_a2 = A2;
-    const uint32_t frame = D0 & 0xFF;
-    const uint32_t entry = A2 + (uint32_t)(int32_t)(int16_t)m68k_read16(A2 + 2 * frame);
-    const uint32_t count = m68k_read16(entry);
-    uint32_t vram = 0xD000;
-    for (uint32_t i = 0; i < count; i++) {
-        const uint32_t piece = m68k_read16(entry + 2 + 2 * i);
-        const uint32_t tiles = (piece >> 12) + 1;
-        D1 = 0x100000 + (piece & 0x0FFF) * 32;
-        D2 = vram;
-        D3 = tiles * 16;
-        func_001526(0);
-        vram += tiles * 32;
-    }
-    return 0;
-}
-uint32_t standin_return(uint32_t) { return 0; }
 uint32_t standin_interpreter(uint32_t) {
     s_interpreter_calls++;
     s_interpreter_a1 = A1;
@@ -67,28 +40,16 @@ uint32_t standin_competition_art(uint32_t) {
     return 0;
 }
 
-bool program_defines(uint32_t address) {
-    const dispatch_entry* t = game_dispatch_table();
-    for (uint32_t i = 0; i < game_dispatch_table_size(); i++)
-        if (t[i].addr == address) return true;
-    return false;
-}
-
-// The program's dispatch table with the stand-ins for what the program does not define
-// yet (the competition routines always stand in, so the test sees their calls).
+// The program's dispatch table with the competition routines replaced by their stand-ins.
 std::vector<dispatch_entry> s_table;
 void install_standins() {
     const dispatch_entry* program = game_dispatch_table();
     s_table.assign(program, program + game_dispatch_table_size());
     const dispatch_entry added[] = {
-        {PIECE_LOADER, standin_piece_loader},
-        {LOADER_RETURN, standin_return},
         {COMPETITION_INTERPRETER, standin_interpreter},
         {COMPETITION_ART, standin_competition_art},
     };
     for (const dispatch_entry& e : added) {
-        bool always = e.addr == COMPETITION_INTERPRETER || e.addr == COMPETITION_ART;
-        if (!always && program_defines(e.addr)) continue;
         s_table.erase(std::remove_if(s_table.begin(), s_table.end(),
                                      [&](const dispatch_entry& d) { return d.addr == e.addr; }),
                       s_table.end());
@@ -121,7 +82,7 @@ void begin_art() {
     begin();
     fixture_ram_write32(DMA_QUEUE_PTR, QUEUE_EMPTY);
     fixture_ram_write16(DMA_QUEUE, 0);
-    s_loader_calls = s_interpreter_calls = s_competition_art_calls = 0;
+    s_interpreter_calls = s_competition_art_calls = 0;
 }
 
 uint32_t queued() { return (fixture_ram_read32(DMA_QUEUE_PTR) - QUEUE_EMPTY) / 14; }
@@ -209,9 +170,6 @@ TEST(PlayerArt, SpecialFormPieces) {
     EXPECT_EQ(queued(), 2u);
     EXPECT_EQ(queued_tile(0), 16u);
     EXPECT_EQ(queued_tile(1), 20u) << "from the special form's table";
-    if (!program_defines(PIECE_LOADER)) {
-        EXPECT_EQ(s_loader_a2, PIECES_SPECIAL);
-    }
     restore_program_table();
 }
 
