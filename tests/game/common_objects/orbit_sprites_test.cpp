@@ -15,8 +15,6 @@ constexpr uint32_t FIRST = P1_INVULNERABILITY_SPRITES;  // slot 102
 constexpr uint32_t CHILD = 0x019874;
 
 uint32_t slot(uint32_t i) { return FIRST + i * 0x4A; }
-int16_t sine(uint8_t a) { return (int16_t)std::lround(std::sin(2.0 * M_PI * a / 256.0) * 256.0); }
-int16_t cosine(uint8_t a) { return sine((uint8_t)(a + 0x40)); }
 
 class OrbitSprites : public ::testing::Test {
 protected:
@@ -93,13 +91,13 @@ TEST_F(OrbitSprites, ArcsOutAndBackEverySixFramesMirroredByFacing) {
         for (int f = 0; f < 14; f++) {
             run_object(FIRST);
             if (f % 6 == 0) dx = dy = 0;
-            dx = (uint16_t)(dx + (uint16_t)(sine(angle) << 3));
-            dy = (uint16_t)(dy + (uint16_t)(cosine(angle) << 3));
+            dx = (uint16_t)(dx + (uint16_t)(table_sine(angle) << 3));
+            dy = (uint16_t)(dy + (uint16_t)(table_cosine(angle) << 3));
             angle = (uint8_t)(angle - 0x10);
             int16_t px = (int8_t)(dx >> 8);
             ASSERT_EQ(x_offset(FIRST), facing ? -px : px) << "frame " << f;
             ASSERT_EQ(y_offset(FIRST), (int8_t)(dy >> 8)) << "frame " << f;
-            ASSERT_EQ(fixture_ram_read16(FIRST + OBJ_XVEL), (uint16_t)(sine((uint8_t)(angle + 0x10)) << 3));
+            ASSERT_EQ(fixture_ram_read16(FIRST + OBJ_XVEL), (uint16_t)(table_sine((uint8_t)(angle + 0x10)) << 3));
         }
     }
 }

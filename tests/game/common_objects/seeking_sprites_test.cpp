@@ -19,8 +19,6 @@ constexpr uint32_t ENDING = 0x01A276;
 
 uint32_t slot(uint32_t i) { return FIRST + i * 0x4A; }
 uint32_t object(uint32_t i) { return 0xFFB000 + (10 + i) * 0x4A; }
-int16_t sine(uint8_t a) { return (int16_t)std::lround(std::sin(2.0 * M_PI * a / 256.0) * 256.0); }
-int16_t cosine(uint8_t a) { return sine((uint8_t)(a + 0x40)); }
 
 class SeekingSprites : public ::testing::Test {
 protected:
@@ -92,8 +90,8 @@ TEST_F(SeekingSprites, OrbitPointAboveOrBelowPlayerOne) {
         fixture_ram_write8(slot(0) + SEEKER_ANGLE, 0x20);
         fixture_ram_write8(slot(0) + SEEKER_COOLDOWN, 5);
         call(0x01A292, slot(0));
-        EXPECT_EQ((int16_t)D2, 0x0300 + (sine(0x20) >> 3));
-        EXPECT_EQ((int16_t)D3, 0x0200 - 0x20 + (gravity ? 0x40 : 0) + (cosine(0x20) >> 4));
+        EXPECT_EQ((int16_t)D2, 0x0300 + (table_sine(0x20) >> 3));
+        EXPECT_EQ((int16_t)D3, 0x0200 - 0x20 + (gravity ? 0x40 : 0) + (table_cosine(0x20) >> 4));
         EXPECT_EQ(fixture_ram_read8(slot(0) + SEEKER_COOLDOWN), 4);
     }
 }

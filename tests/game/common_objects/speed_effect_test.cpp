@@ -14,8 +14,6 @@ constexpr uint32_t P1 = PLAYER_1;
 constexpr uint32_t SLOT = SPEED_EFFECT_SLOT;
 constexpr uint32_t BURST_SPRITE = 0x0192C0;
 
-int16_t sine(uint8_t a) { return (int16_t)std::lround(std::sin(2.0 * M_PI * a / 256.0) * 256.0); }
-int16_t cosine(uint8_t a) { return sine((uint8_t)(a + 0x40)); }
 
 class SpeedEffect : public ::testing::Test {
 protected:
@@ -133,7 +131,7 @@ TEST_F(SpeedEffect, RequestThrowsSixteenMirroredSprites) {
     ASSERT_EQ(s.size(), 16u);
     for (uint32_t k = 0; k < 8; k++) {
         uint8_t angle = (uint8_t)(0x88 + 0x10 * k);
-        int16_t xv = (int16_t)(sine(angle) << 4), yv = (int16_t)(cosine(angle) << 4);
+        int16_t xv = (int16_t)(table_sine(angle) << 4), yv = (int16_t)(table_cosine(angle) << 4);
         SCOPED_TRACE(k);
         EXPECT_EQ((int16_t)fixture_ram_read16(s[2 * k] + OBJ_XVEL), xv);
         EXPECT_EQ((int16_t)fixture_ram_read16(s[2 * k] + OBJ_YVEL), yv);
@@ -161,7 +159,7 @@ TEST_F(SpeedEffect, BurstStopsAtTheFirstMissingSlot) {
     frame();
     std::vector<uint32_t> s = sprites();
     ASSERT_EQ(s.size(), 5u);
-    EXPECT_EQ(fixture_ram_read16(s[4] + OBJ_XVEL), (uint16_t)(sine(0xA8) << 4)) << "the last has no mirror";
+    EXPECT_EQ(fixture_ram_read16(s[4] + OBJ_XVEL), (uint16_t)(table_sine(0xA8) << 4)) << "the last has no mirror";
 }
 
 }  // namespace

@@ -17,12 +17,14 @@
 constexpr uint32_t SINE_TABLE_ROM = 0x001D64;          // 320 words: sine of 0..255, then 64 more for the cosine
 constexpr uint32_t ATAN_TABLE_ROM = 0x002040;          // 257 bytes: octant angle of ratio k / 256
 
-// Sine words (0x100 = 1.0) for the angles 0..319, exact at the quarter turns.
+// The sine word (0x100 = 1.0) of angle k, as the table holds it: exact at the quarter turns.
+inline int16_t sine_value(uint32_t k) { return (int16_t)std::lround(std::sin(2.0 * M_PI * (double)k / 256.0) * 256.0); }
+inline int16_t table_sine(uint8_t a) { return sine_value(a); }
+inline int16_t table_cosine(uint8_t a) { return sine_value((uint8_t)(a + 0x40)); }
+
+// Sine words for the angles 0..319.
 inline void poke_sine_table() {
-    for (uint32_t k = 0; k < 320; k++) {
-        double v = std::sin(2.0 * M_PI * (double)k / 256.0) * 256.0;
-        fixture_rom_poke16(SINE_TABLE_ROM + 2 * k, (uint16_t)(int16_t)std::lround(v));
-    }
+    for (uint32_t k = 0; k < 320; k++) fixture_rom_poke16(SINE_TABLE_ROM + 2 * k, (uint16_t)sine_value(k));
 }
 
 // atan(k / 256) in 256ths of a turn: 0 for k = 0, $20 for k = 256.
