@@ -28,6 +28,12 @@ constexpr uint32_t RINGS = 0xFFFE20;                   // word
 constexpr uint32_t LEVEL_TIME = 0xFFFE22;              // long: 0, minutes, seconds, frames
 constexpr uint32_t SCORE = 0xFFFE26;                   // long: 0 to 999999
 constexpr uint32_t PLAYER_MODE = 0xFFFF08;             // which characters play
+constexpr uint32_t CONTINUES = 0xFFFE18;               // byte
+constexpr uint32_t P2_SCORE = 0xFFFED6;                // long
+constexpr uint32_t P2_NEXT_EXTRA_LIFE_SCORE = 0xFFFFC4;  // long
+constexpr uint32_t ITEM_STATES = 0xFFFFB2;             // seven bytes of 0-3, $FFFFB2-$FFFFB8
+constexpr uint32_t MODE34_ENTRY = 0xFFFE16;            // byte: how the grid-map stage is entered
+constexpr uint32_t SPECIAL_MODE_FLAG = 0xFFFFBB;       // byte
 
 // ---- Object slots ----------------------------------------------------------------------------
 // 110 records of 74 bytes; a slot is referred to by the low word of its address, which sign
