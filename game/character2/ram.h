@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/collision/ram.h"
+#include "game/common_objects/ram.h"
 #include "game/level/ram.h"
 #include "game/players/ram.h"
 #include "game/scroll/ram.h"
@@ -34,12 +35,12 @@ constexpr uint8_t GLIDE_CLIMBING_LEDGE = 5;
 // no wall is held), p1_art_frame $FFF766 (P1_LOADED_ART_FRAME, game/players/ram.h),
 // bg_collision $FFF664 (BG_COLLISION), x_shake_timer $FFEF66 (X_SHAKE_TIMER), speed block
 // $FFF760 (P1_TOP_SPEED), camera_y_offset $FFEE2C (CAMERA_Y_OFFSET), p1_effect_slot $FFCC54
-// (P1_EFFECT_SLOT), edit_mode_flag $FFF7C8 (WATER_CURRENT_FLAGS).
+// (P1_EFFECT_SLOT), edit_mode_flag $FFF7C8 (WATER_CURRENT_FLAGS), the breathing-bubble
+// object in slot 94 (AIR_P1_CONTROLLER, code AIR_BUBBLE_CODE, player long AIR_PLAYER).
 constexpr uint32_t CHAR2_MOVE_STATE = 0xFFF74E;        // byte: glide collision results, bits below
 constexpr int MOVE_STATE_IN_AIR = 1;                   // char2_move_state bit: the glide or fall is still in the air
 constexpr int MOVE_STATE_WALL = 5;                     // char2_move_state bit: a wall stopped the character
 constexpr int WALL_LOCK_BIT = 7;                       // char2_wall_lock bit: walls cannot be held
-constexpr uint32_t BUBBLE_SLOT = 0xFFCB2C;             // object slot 94: the breathing-bubble object the water entry starts (also AIR_P1_CONTROLLER)
 
 // ---- Speed sets (top speed, acceleration, deceleration) --------------------------------------
 constexpr uint16_t C2_TOP_SPEED = 0x600, C2_ACCELERATION = 0xC, C2_DECELERATION = 0x80;
@@ -53,4 +54,3 @@ constexpr uint32_t CHAR2_MODE_TABLE = 0x016642;        // 4 word offsets by stat
 constexpr uint32_t CHAR2_MAPPINGS = 0x14A8D6;          // character 2's sprite mappings
 constexpr uint32_t CLIMB_UP_TABLE = 0x016F3E;          // 4 x {frame, x step, y step, delay}
 constexpr uint32_t GLIDE_FRAME_TABLE = 0x016FEE;       // 8 mapping frames by glide-angle sector
-constexpr uint32_t BUBBLE_CODE = 0x018164;             // the breathing-bubble object's dispatcher
