@@ -88,7 +88,7 @@ loc_0147DE:
     BSR(0x0147E6, func_0153C2, 18);                              // BSR.W $0153C2
     RTS();                                                       // RTS
 loc_0147E8:
-    JSR_ADDR(0x0147EC, 0x014822, 18);                            // BSR.W $014822
+    BSR(0x0147EC, func_014822, 18);                              // BSR.W $014822
     BSR(0x0147F0, func_014E78, 18);                              // BSR.W $014E78
     BSR(0x0147F4, func_014F08, 18);                              // BSR.W $014F08
     JSR(0x0147FA, func_01AB94, 20);                              // JSR ($01AB94).l

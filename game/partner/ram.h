@@ -13,6 +13,7 @@
 // (OBJ_SPIN_CHARGE_FLAG), +$3E roll_charge_counter (OBJ_SPIN_CHARGE_COUNTER), +$32 move_lock
 // (OBJ_CONTROL_LOCK_TIMER), +$34 invulnerable_timer (OBJ_FLASH_TIMER), +$36 speed_up_timer
 // (OBJ_SPEED_SHOES_TIMER), +$2C air_count (OBJ_AIR_LEFT), +$2D flip_mode (OBJ_FLIP_FLAGS).
+constexpr uint32_t OBJ_FLIGHT_TIMER = 0x25;            // byte: flight time left in units of 2 frames (0xF0 at a flight start); 0 = tired
 constexpr uint32_t OBJ_ATTACHED_PARENT = 0x30;         // word: the attached sprite's character slot (low word)
 constexpr uint32_t OBJ_ATTACHED_LAST_ANIM = 0x34;      // byte: the attached sprite's selection index last turned into an animation
 
@@ -20,6 +21,7 @@ constexpr uint32_t OBJ_ATTACHED_LAST_ANIM = 0x34;      // byte: the attached spr
 // Named elsewhere: partner_human_timer $FFF702 (PARTNER_AI_STATE, game/objects/ram.h: 600 frames
 // of priority for a person on controller 2), partner_ai_routine $FFF708 (PARTNER_AI_ROUTINE,
 // game/level/ram.h: the partner state, even 0x00-0x22).
+constexpr uint32_t SCRL_WORD = 0xFFF700;               // word: the first word of the object the partner last stood on while on screen
 constexpr uint32_t PARTNER_AI_TIMER = 0xFFF704;        // word: frame counter of the partner states
 constexpr uint32_t PARTNER_TARGET_X = 0xFFF70A;        // word
 constexpr uint32_t PARTNER_TARGET_Y = 0xFFF70C;        // word

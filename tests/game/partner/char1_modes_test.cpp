@@ -12,14 +12,9 @@ namespace {
 
 using namespace char1;
 
-int s_flight_controls;
 int s_carry_steps;
 uint32_t s_carry_a1, s_carry_a2;
 uint16_t s_carry_d0;
-uint32_t flight_control(uint32_t) {
-    s_flight_controls++;
-    RTS();
-}
 uint32_t carry_step(uint32_t) {
     s_carry_steps++;
     s_carry_a1 = A1;
@@ -31,9 +26,9 @@ uint32_t carry_step(uint32_t) {
 class Char1Modes : public testing::Test {
 protected:
     void SetUp() override {
-        player::install_overrides(s_table, {{FLIGHT_CONTROL, flight_control}, {CARRY_STEP, carry_step}});
+        player::install_overrides(s_table, {{CARRY_STEP, carry_step}});
         begin();
-        s_flight_controls = s_carry_steps = 0;
+        s_carry_steps = 0;
         s_carry_a1 = s_carry_a2 = 0;
         s_carry_d0 = 0;
     }
@@ -110,8 +105,8 @@ TEST_F(Char1Modes, FlyingStep) {
         fixture_ram_write16(JOY_HELD, 0x1234);
         pad(0);
         call(AIR_MODE);
-        EXPECT_EQ(s_flight_controls, 1);
-        EXPECT_EQ(s16(OBJ_YVEL), 0x100);
+        // The flight control's glide adds 8; the move adds no gravity of its own.
+        EXPECT_EQ(s16(OBJ_YVEL), 0x108);
         EXPECT_EQ(fixture_ram_read16(P2 + OBJ_Y), 0x61);
         EXPECT_EQ(s_carry_steps, mode == 0 ? 1 : 0);
         if (mode == 0) {
