@@ -227,6 +227,31 @@ TEST_F(PartnerFollow, NoPad) {
     }
 }
 
+// Issue example: a person on controller 2 keeps the pad for 600 frames; the frame after,
+// the partner logic makes it again.
+TEST_F(PartnerFollow, ControllerTwoPriority) {
+    target(FLOOR_X + 0x100, FLOOR_Y);
+    fixture_ram_write16(PARTNER_AI_STATE, 600);
+    for (int i = 0; i < 600; i++) run();
+    EXPECT_EQ(made_pad(), 0xAAAA);
+    EXPECT_EQ(fixture_ram_read16(PARTNER_AI_STATE), 0);
+    run();
+    EXPECT_EQ(made_pad(), 0x0808);
+}
+
+// Off screen for its 300th frame: the watchdog parks the partner and this frame makes no
+// pad.
+TEST_F(PartnerFollow, ParkedByTheWatchdog) {
+    fixture_ram_write16(PARTNER_AI_ROUTINE, 6);
+    fixture_ram_write16(PARTNER_AI_TIMER, 299);
+    set8(OBJ_RENDER_FLAGS, 0x04);
+    target(FLOOR_X + 0x100, FLOOR_Y);
+    run();
+    EXPECT_EQ(fixture_ram_read16(PARTNER_AI_ROUTINE), 2);
+    EXPECT_EQ(s16(OBJ_X), 0x7F00);
+    EXPECT_EQ(made_pad(), 0xAAAA);
+}
+
 // Stuck (a move lock with no ground speed): the recovery state follows, and this frame's
 // pad is still made. A move lock while running changes nothing.
 TEST_F(PartnerFollow, Stuck) {
