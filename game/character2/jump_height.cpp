@@ -110,7 +110,7 @@ loc_0178AE:
     move_w_m(0, A0 + OBJ_ANGLE);                    charge(16);  // MOVE.W #0,$26(A0)
     move_b_m(0, CHAR2_MOVE_STATE);                  charge(16);  // MOVE.B #0,($F74E).w
     bset_m(MOVE_STATE_IN_AIR, CHAR2_MOVE_STATE);    charge(20);  // BSET #1,($F74E).w
-    JSR_ADDR(0x0178CC, 0x016FA8, 18);                            // BSR.W $016FA8
+    BSR(0x0178CC, func_016FA8, 18);                              // BSR.W $016FA8
 loc_0178CC:
     RTS();                                                       // RTS
     // The special form.

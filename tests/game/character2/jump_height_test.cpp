@@ -11,24 +11,17 @@ namespace {
 using namespace c2move;
 
 constexpr uint32_t JUMP_HEIGHT = 0x0177EA;
-constexpr uint32_t GLIDE_POSE = 0x016FA8;
-
-// The glide pose stands in: it records that it ran, with the glide state it found.
-int s_pose_calls;
-uint8_t s_pose_state;
-uint32_t glide_pose(uint32_t) {
-    s_pose_calls++;
-    s_pose_state = fixture_ram_read8(SLOT + OBJ_AIR_ACTION);
-    RTS();
+// The glide pose's frame table with frames 0xC0 + n: angle 0 picks 0xC0 facing right, angle
+// 0x80 picks 0xC4, drawn as 0xC0 mirrored (facing left).
+void glide_frames() {
+    for (uint8_t n = 0; n < 8; n++) fixture_rom_poke8(GLIDE_FRAME_TABLE + n, (uint8_t)(0xC0 + n));
 }
 
 class JumpHeight : public Movement {
 protected:
     void SetUp() override {
         static std::vector<dispatch_entry> table;
-        begin_with(table, {{GLIDE_POSE, glide_pose}});
-        s_pose_calls = 0;
-        s_pose_state = 0;
+        begin_with(table, {}, glide_frames);
     }
 };
 
@@ -70,8 +63,9 @@ TEST_F(JumpHeight, RiseControl) {
 // The glide start on a new press once the rise is slow enough (normal form, too few rings
 // for the special form): radii 0x0A, no roll or roll jump, glide state 1, yvel + 0x200
 // (rising faster than that stops the rise), glide speed 0x400 with xvel and angle by the
-// facing, angle and flip byte cleared, char2_move_state 2, and then the glide pose. A press
-// while rising faster than the limit, or while a glide state is set, does nothing.
+// facing, angle and flip byte cleared, char2_move_state 2, and then the glide pose (anim
+// 0x20, the frame by the glide angle). A press while rising faster than the limit, or while
+// a glide state is set, does nothing.
 TEST_F(JumpHeight, GlideStart) {
     struct Case {
         const char* what;
@@ -113,8 +107,8 @@ TEST_F(JumpHeight, GlideStart) {
         EXPECT_EQ(u8(OBJ_GLIDE_ANGLE), c.want_angle);
         EXPECT_EQ(s16(OBJ_ANGLE), 0);
         EXPECT_EQ(fixture_ram_read8(CHAR2_MOVE_STATE), 2);
-        EXPECT_EQ(s_pose_calls, 1);
-        EXPECT_EQ(s_pose_state, GLIDE_GLIDING);
+        EXPECT_EQ(u8(OBJ_ANIM), 0x20);
+        EXPECT_EQ(u8(OBJ_MAPPING_FRAME), 0xC0);
         EXPECT_EQ(fixture_ram_read8(PLAYER_SPECIAL_STATE), 0);
         TearDown();
     }
@@ -140,7 +134,7 @@ TEST_F(JumpHeight, GlideStart) {
         call(JUMP_HEIGHT);
         EXPECT_EQ(u8(OBJ_AIR_ACTION), q.state);
         EXPECT_EQ(s16(OBJ_YVEL), q.yvel);
-        EXPECT_EQ(s_pose_calls, 0);
+        EXPECT_EQ(u8(OBJ_ANIM), 0);
         TearDown();
     }
 }
@@ -182,8 +176,7 @@ TEST_F(JumpHeight, SpecialFormConditions) {
         bool form = c.special == 0 && c.want_special != 0;
         EXPECT_EQ(fixture_ram_read8(PLAYER_SPECIAL_STATE), c.want_special);
         EXPECT_EQ(u8(OBJ_AIR_ACTION), form ? 0 : GLIDE_GLIDING);
-        EXPECT_EQ(s_pose_calls, form ? 0 : 1);
-        EXPECT_EQ(u8(OBJ_ANIM), form ? 0x1F : 0);
+        EXPECT_EQ(u8(OBJ_ANIM), form ? 0x1F : 0x20);
         TearDown();
     }
 }

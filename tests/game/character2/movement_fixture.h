@@ -40,9 +40,15 @@ inline uint16_t y() { return fixture_ram_read16(SLOT + OBJ_Y); }
 // in open space.
 class Movement : public ::testing::Test {
 protected:
-    void begin_with(std::vector<dispatch_entry>& table, std::initializer_list<dispatch_entry> extra) {
+    // `image`, when given, adds to the image before the machine reset.
+    void begin_with(std::vector<dispatch_entry>& table, std::initializer_list<dispatch_entry> extra,
+                    void (*image)() = nullptr) {
         player::install_overrides(table, extra);
-        player::begin();
+        player::begin_image();
+        if (image) image();
+        fixture_reset();
+        g_voskodemu.z80_reset_held = 0;
+        player::begin_ram();
         fixture_ram_write8(SLOT + OBJ_CHAR_ID, 2);
         fixture_ram_write8(SLOT + OBJ_Y_RADIUS, 0x13);
         fixture_ram_write8(SLOT + OBJ_DEFAULT_Y_RADIUS, 0x13);
