@@ -545,6 +545,21 @@ TEST_F(SplitChar1Steps, ChargeSteps) {
     EXPECT_EQ(fixture_ram_read16(P2 + OBJ_X), 0x180);
 }
 
+// Only the charged-roll start keeps the character inside the level: left of the camera's
+// left bound + 0x10 a ground frame leaves it there, the start frame puts it on the bound.
+TEST_F(SplitChar1Steps, LevelBoundsOnlyAtChargeStart) {
+    for (bool start : {false, true}) {
+        SCOPED_TRACE(start ? "charged-roll start" : "standing");
+        SetUp();
+        fixture_ram_write16(CAMERA_MIN_X, 0x0180);
+        set8(OBJ_ANIM, start ? 8 : 0);
+        pad(start ? HELD_DOWN : 0, start ? PRESS_A : 0);
+        frame(SPLIT_GROUND);
+        EXPECT_EQ(fixture_ram_read16(P2 + OBJ_X), start ? 0x0190 : FLOOR_X);
+        TearDown();
+    }
+}
+
 // Short of air (below 0x0C) the start shows no dust; a crouch without a press, or a press
 // without a crouch, starts nothing and the ground mode goes on.
 TEST_F(SplitChar1Steps, StartConditions) {
