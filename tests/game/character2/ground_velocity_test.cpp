@@ -78,6 +78,36 @@ TEST_F(GroundVelocity, WallStop) {
         EXPECT_EQ(s16(OBJ_GROUND_VEL), 0);
         EXPECT_EQ(status_bit(STATUS_PUSHING), c.pushing);
         EXPECT_EQ(status_bit(STATUS_FACING_LEFT), c.face_left);
+        TearDown();
+    }
+}
+
+// The floor and ceiling quadrants correct yvel only (the ground speed stays, no pushing):
+// on angle 0x40 moving down at 0x300 from y 0x118 the probe 10 below the next y (0x11B) is 6
+// into the floor site (top 0x120); on angle 0xC0 moving up at 0x300 from y 0xD8 the probe 10
+// above the next y (0xD5) is 5 into the ceiling site (free from 0xD0).
+TEST_F(GroundVelocity, FloorAndCeilingQuadrants) {
+    struct Case {
+        const char* what;
+        uint16_t x, y;
+        uint8_t angle;
+        int yvel;
+    } cases[] = {
+        {"moving down onto the floor", 0x180, 0x118, 0x40, 0x300 - 0x600},
+        {"moving up into the ceiling", 0x280, 0x0D8, 0xC0, -0x300 + 0x500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        place(c.x, c.y);
+        put8(OBJ_ANGLE, c.angle);
+        put16(OBJ_GROUND_VEL, 0x300);
+        call(GROUND_VELOCITY);
+        EXPECT_EQ(s16(OBJ_XVEL), 0);
+        EXPECT_EQ(s16(OBJ_YVEL), c.yvel);
+        EXPECT_EQ(s16(OBJ_GROUND_VEL), 0x300);
+        EXPECT_FALSE(status_bit(STATUS_PUSHING));
+        TearDown();
     }
 }
 
