@@ -34,6 +34,10 @@ constexpr uint32_t P2_NEXT_EXTRA_LIFE_SCORE = 0xFFFFC4;  // long
 constexpr uint32_t ITEM_STATES = 0xFFFFB2;             // seven bytes of 0-3, $FFFFB2-$FFFFB8
 constexpr uint32_t MODE34_ENTRY = 0xFFFE16;            // byte: how the grid-map stage is entered
 constexpr uint32_t SPECIAL_MODE_FLAG = 0xFFFFBB;       // byte
+constexpr uint32_t REQUESTED_PLAYER_MODE = 0xFFFF0A;  // word: player mode 0-3 a front screen chooses
+constexpr uint32_t PROGRESS_FULL_COUNT = 0xFFFFB1;    // byte: item states equal to 3 (players/ram.h: PROGRESS_FLAGS)
+constexpr uint32_t ITEM_HIGH_FLAG = 0xFFFFBA;         // byte: 0xFF when an item state is 2 or 3 (players/ram.h: PROGRESS_COUNT_LOCK)
+constexpr uint32_t SPECIAL_EXIT_CHOICE = 0xFFFFD4;     // word, its high byte tested; set by the title screen
 
 // ---- Object slots ----------------------------------------------------------------------------
 // 110 records of 74 bytes; a slot is referred to by the low word of its address, which sign
