@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "runtime/game_ram.h"
+
 constexpr uint32_t MAP_VIEW_FRAME = 0xFFE420;          // word
 constexpr uint32_t MAP_TURN_STEP = 0xFFE42A;           // signed byte
 constexpr uint32_t MAP_VIEW_DRAWN = 0xFFE42C;          // byte
@@ -15,4 +17,3 @@ constexpr uint32_t CELLS_LEFT_REDRAW = 0xFFE43C;       // byte
 constexpr uint32_t MAP_PICKUP_FLAGS = 0xFFE43D;        // byte: bit 7 draws the pickup number
 constexpr uint32_t MAP_PICKUPS_LEFT = 0xFFE442;        // word
 constexpr uint32_t MAP_CYCLE_COLOURS = 0xFFE446;       // long: ROM address of the colour block
-constexpr uint32_t SPECIAL_EXIT_CHOICE = 0xFFFFD4;     // word, its high byte tested; set by the title screen
