@@ -401,3 +401,32 @@ TEST_F(Char2Timers, SpeedShoesEnd) {
     EXPECT_EQ(speed(0), 0xC00);
     EXPECT_EQ(u8(OBJ_STATUS_SECONDARY), 1 << STATUS2_SPEED_SHOES);
 }
+
+// Whole frames of slot 0 through the stage with the game's own routines: standing still
+// on the floor the character stays put, is displayed and keeps routine 2; holding right it
+// walks off to the right; the stack balances every frame.
+TEST_F(Char2Timers, WholeFramesThroughTheStage) {
+    place(player::FLOOR_X, player::FLOOR_Y);
+    put8(OBJ_ROUTINE, 2);
+    for (int frame = 0; frame < 4; frame++) {
+        A0 = SLOT_A0;
+        fixture_call_result r = fixture_call(STAGE);
+        EXPECT_EQ(A7, r.a7_before);
+    }
+    EXPECT_EQ(x(), player::FLOOR_X);
+    EXPECT_EQ(y(), player::FLOOR_Y);
+    EXPECT_EQ(u8(OBJ_ROUTINE), 2);
+    EXPECT_EQ(u8(OBJ_ANIM), 5);
+    EXPECT_GE(displayed(), 1u);
+
+    fixture_ram_write8(JOY_HELD, HELD_RIGHT);
+    for (int frame = 0; frame < 8; frame++) {
+        A0 = SLOT_A0;
+        fixture_call_result r = fixture_call(STAGE);
+        EXPECT_EQ(A7, r.a7_before);
+    }
+    EXPECT_GT(x(), player::FLOOR_X);
+    EXPECT_EQ(y(), player::FLOOR_Y);
+    EXPECT_GT(s16(OBJ_GROUND_VEL), 0);
+    EXPECT_EQ(fixture_ram_read8(CTRL_P1_HELD), HELD_RIGHT);
+}
