@@ -263,3 +263,50 @@ TEST_F(Char2Wall, ClimbUpEntries) {
     EXPECT_EQ(u8(OBJ_AIR_ACTION), 0);
     EXPECT_FALSE(status_bit(STATUS_IN_AIR));
 }
+
+// A ceiling in the way of the up step pushes the character back down by its overlap, and
+// the step still counts as movement for the frame cycle.
+TEST_F(Char2Wall, CeilingBlocksTheUpStep) {
+    terrain::fg_fill(0x4E0, 0x0E0, 0x4EF, 0x0EF, terrain::SOLID_ALL | terrain::FULL);
+    pad(HELD_UP);
+    call(ON_WALL);
+    EXPECT_GT(y(), 0x100);
+    EXPECT_EQ(u8(OBJ_GLIDE_ANGLE), 2);
+    EXPECT_EQ(u8(OBJ_AIR_ACTION), GLIDE_ON_WALL);
+}
+
+// Under reversed gravity the climb is mirrored: up is +y, limited at camera_max_y + 0xD0
+// (while camera_min_y is not 0xFF00), down is -y, and the ceiling below lands the
+// character with its angle mirrored (0x80 - a).
+TEST_F(Char2Wall, ReversedGravity) {
+    struct Case {
+        uint8_t held, special;
+        uint16_t max_y, min_y;
+        uint16_t want;
+    } cases[] = {{HELD_UP, 0, 0x1000, 0, 0x101}, {HELD_UP, 1, 0x1000, 0, 0x102}, {HELD_UP, 0, 0x100 - 0xD0, 0, 0x100},
+                 {HELD_UP, 0, 0x100 - 0xD0, 0xFF00, 0x101}, {HELD_DOWN, 0, 0x1000, 0, 0xFF}, {HELD_DOWN, 1, 0x1000, 0, 0xFE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE((int)c.held);
+        SCOPED_TRACE(c.max_y);
+        SetUp();
+        fixture_ram_write8(REVERSE_GRAVITY, 1);
+        fixture_ram_write8(PLAYER_SPECIAL_STATE, c.special);
+        fixture_ram_write16(CAMERA_MAX_Y, c.max_y);
+        fixture_ram_write16(CAMERA_MIN_Y, c.min_y);
+        pad(c.held);
+        call(ON_WALL);
+        EXPECT_EQ(y(), c.want);
+        EXPECT_EQ(u8(OBJ_AIR_ACTION), GLIDE_ON_WALL);
+    }
+
+    SetUp();
+    fixture_ram_write8(REVERSE_GRAVITY, 1);
+    terrain::fg_fill(0x4E0, 0x0E0, 0x4EF, 0x0EF, terrain::SOLID_ALL | terrain::FULL_ANGLE_20);
+    hold(WALL_X, 0x0EF + 19);
+    pad(HELD_DOWN);
+    call(ON_WALL);
+    EXPECT_EQ(u8(OBJ_AIR_ACTION), 0);
+    EXPECT_EQ(u8(OBJ_ANIM), 5);
+    EXPECT_EQ(u8(OBJ_ANGLE), 0x60);
+    EXPECT_GT(y(), 0x0EF + 19);
+}
