@@ -101,7 +101,7 @@ loc_0147E8:
     movea_w(PARTNER_CARRY_FLAG, A2);                charge(8);   // LEA ($F73E).w,A2
     movea_w(PLAYER_1, A1);                          charge(8);   // LEA ($B000).w,A1
     move_w(read16(JOY_HELD), D0);                   charge(12);  // MOVE.W ($F604).w,D0
-    JSR_ADDR(0x014820, 0x0143BA, 18);                            // BSR.W $0143BA
+    BSR(0x014820, func_0143BA, 18);                              // BSR.W $0143BA
 loc_014820:
     RTS();                                                       // RTS
 }

@@ -12,28 +12,10 @@ namespace {
 
 using namespace char1;
 
-int s_carry_steps;
-uint32_t s_carry_a1, s_carry_a2;
-uint16_t s_carry_d0;
-uint32_t carry_step(uint32_t) {
-    s_carry_steps++;
-    s_carry_a1 = A1;
-    s_carry_a2 = A2;
-    s_carry_d0 = (uint16_t)D0;
-    RTS();
-}
-
 class Char1Modes : public testing::Test {
 protected:
-    void SetUp() override {
-        player::install_overrides(s_table, {{CARRY_STEP, carry_step}});
-        begin();
-        s_carry_steps = 0;
-        s_carry_a1 = s_carry_a2 = 0;
-        s_carry_d0 = 0;
-    }
-    void TearDown() override { player::restore_program_table(); }
-    static inline std::vector<dispatch_entry> s_table;
+    void SetUp() override { begin(); }
+    void TearDown() override {}
 };
 
 // The lead hangs below (object_control 0x81, carry pair set): the ground, roll and jump
@@ -102,18 +84,21 @@ TEST_F(Char1Modes, FlyingStep) {
         set8(OBJ_STATUS, 0x02);
         set8(OBJ_AIR_ACTION, 1);
         set16(OBJ_YVEL, 0x100);
-        fixture_ram_write16(JOY_HELD, 0x1234);
+        // The lead hangs as the carry left it; controller 1 holds right and presses C.
+        fixture_ram_write16(PARTNER_CARRY_FLAG, 0x0100);
+        fixture_ram_write8(PLAYER_1 + OBJ_STATUS, 0x02);
+        fixture_ram_write8(PLAYER_1 + OBJ_OBJECT_CONTROL, 3);
+        fixture_ram_write16(JOY_HELD, 0x0820);
         pad(0);
         call(AIR_MODE);
         // The flight control's glide adds 8; the move adds no gravity of its own.
         EXPECT_EQ(s16(OBJ_YVEL), 0x108);
         EXPECT_EQ(fixture_ram_read16(P2 + OBJ_Y), 0x61);
-        EXPECT_EQ(s_carry_steps, mode == 0 ? 1 : 0);
-        if (mode == 0) {
-            EXPECT_EQ(s_carry_a1, 0xFFFFB000u);
-            EXPECT_EQ(s_carry_a2, 0xFFFFF73Eu);
-            EXPECT_EQ(s_carry_d0, 0x1234);
-        }
+        // The carry step ran on player 1 and the carry pair with controller 1's word: the
+        // lead jumped off to the right.
+        EXPECT_EQ(fixture_ram_read16(PARTNER_CARRY_FLAG), mode == 0 ? 0x003C : 0x0100);
+        EXPECT_EQ((int16_t)fixture_ram_read16(PLAYER_1 + OBJ_XVEL), mode == 0 ? 0x200 : 0);
+        EXPECT_EQ((int16_t)fixture_ram_read16(PLAYER_1 + OBJ_YVEL), mode == 0 ? -0x380 : 0);
         TearDown();
     }
 }

@@ -232,3 +232,41 @@ TEST(PartnerCarry, LandsOnTheFloor) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the steered flight with both characters playing, the state's carry step and the flying
+// mode's both run in a frame, so the hanging timer and the regrab wait count twice; with
+// character 1 as player 2's character only the state's runs.
+TEST(PartnerCarry, TwicePerFrameInFlight) {
+    for (uint16_t mode : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "player_mode " << mode);
+        begin_in_air();
+        grabbed();
+        fixture_ram_write16(PLAYER_MODE, mode);
+        fixture_ram_write16(PARTNER_AI_ROUTINE, 0x18);
+        ASSERT_EQ(lead8(OBJ_ANIM_TIMER), 0);
+        A1 = abs_w(PLAYER_1);
+        call(0x01414C);
+        call(AIR_MODE);
+        // The first step draws the first frame and reloads the timer with 0x0B.
+        EXPECT_EQ(lead8(OBJ_ANIM_TIMER), mode == 0 ? 0x0A : 0x0B);
+        EXPECT_EQ(lead8(OBJ_MAPPING_FRAME), FRAME_A);
+        EXPECT_EQ(fixture_ram_read8(PARTNER_CARRY_FLAG), 1);
+        if (mode == 0) {
+            EXPECT_EQ(lead16(OBJ_X), s16(OBJ_X)) << "glued after the partner's own move";
+            EXPECT_EQ(lead16(OBJ_Y), s16(OBJ_Y) + 0x1C);
+        }
+
+        // Let go with no direction: 18 steps are 9 frames.
+        step(0x0040);
+        ASSERT_EQ(fixture_ram_read8(PARTNER_REGRAB_TIMER), 0x12);
+        set_lead16(OBJ_X, 0x400);
+        A1 = abs_w(PLAYER_1);
+        call(0x01414C);
+        call(AIR_MODE);
+        EXPECT_EQ(fixture_ram_read8(PARTNER_REGRAB_TIMER), mode == 0 ? 0x10 : 0x11);
+    }
+}
+
+}  // namespace
