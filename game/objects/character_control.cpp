@@ -200,7 +200,7 @@ inside:
     cmp_b(9, read8(ZONE_ACT));                      charge(16);  // CMPI.B #9,($FE10).w
     charge(10); if (!Z()) goto loc_086418;                       // BNE.S loc_086418
     move_b_m(0xFF, SAVE_KEEP_SR);                   charge(16);  // MOVE.B #$FF,($EF56).w
-    JSR_ADDR(0x086418, 0x00C434, 20);                            // JSR ($00C434).l
+    JSR(0x086418, func_00C434, 20);                              // JSR ($00C434).l
 loc_086418:
     move_w(read16(A0 + OBJ_SUBTYPE), D0);           charge(12);  // MOVE.W $2C(A0),D0
     lsr_w(1, D0);                                   charge(8);   // LSR.W #1,D0

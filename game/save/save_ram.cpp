@@ -9,6 +9,8 @@
 // of 1 and 0 to 0xA130F1; a block word lies in two of those bytes, high byte first (the
 // MOVEP.W layout). Unless save_keep_sr is set, every mapped window runs with the interrupt
 // mask at 7 and ends with it at 3.
+#include <cstdio>
+
 #include "game/save/ram.h"
 #include "game/system/ram.h"
 #include "runtime/game_ram.h"
@@ -18,6 +20,18 @@ static constexpr uint32_t MAIN_DEFAULTS = 0x00C262;       // ROM: 41 words, the 
 static constexpr uint32_t SLOT_DEFAULTS = 0x00C2B4;       // ROM: 41 words, the last the signature
 static constexpr uint32_t EARLIER_PROGRESS = 0x00C306;    // ROM: slot_progress by earlier progress
 static constexpr uint32_t EARLIER_SLOT_BLOCK = WORK_RAM_START;   // scratch image, boot load only
+
+uint32_t g_earlier_progress_clamps;
+
+// The earlier block's progress index in D0.w reaches into an 8-entry table: an index of 8
+// or more (a damaged or foreign block) takes entry 0 rather than the code behind the table.
+static void clamp_earlier_progress(void) {
+    uint32_t index = g_cpu.D[0] & 0xFFFF;
+    if (index < 8) return;
+    if (g_earlier_progress_clamps++ == 0)
+        fprintf(stderr, "[SRAM] earlier save slot with progress index %u carried over as 0\n", index);
+    set_w(g_cpu.D[0], 0);
+}
 
 // Boot load (nothing when boot_config says no save data is kept): the main block, else its
 // defaults written back; the slot block when it verifies with a slot in use, else its
@@ -105,6 +119,7 @@ loc_00C1FE:
     move_b_m(D0, A1 + 2);                           charge(12);  // MOVE.B D0,2(A1)
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
     move_b(read8(A0 + 3), D0);                      charge(12);  // MOVE.B 3(A0),D0
+    clamp_earlier_progress();
     move_b_m(read8(A2 + sext_w(D0)), A1 + 3);       charge(22);  // MOVE.B 0(A2,D0.W),3(A1)
     move_b(read8(A0 + 4), D0);                      charge(12);  // MOVE.B 4(A0),D0
     or_b_m(D0, A1 + 2);                             charge(16);  // OR.B D0,2(A1)

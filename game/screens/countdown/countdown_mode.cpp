@@ -145,7 +145,7 @@ loc_05C48A:
     move_l_m(5000, P2_NEXT_EXTRA_LIFE_SCORE);       charge(24);  // MOVE.L #5000,($FFC4).w
     sub_b_m(1, CONTINUES);                          charge(16);  // SUBQ.B #1,($FE18).w
     move_b_m(0xFF, SAVE_KEEP_SR);                   charge(16);  // MOVE.B #$FF,($EF56).w
-    JSR_ADDR(0x05C4D4, 0x00C532, 20);                            // JSR ($00C532).l
+    JSR(0x05C4D4, func_00C532, 20);                              // JSR ($00C532).l
 loc_05C4D4:
     RTS();                                                       // RTS
 }

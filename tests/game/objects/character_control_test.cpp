@@ -25,8 +25,6 @@ struct CharacterCall {
 };
 std::vector<CharacterCall> s_character_calls;
 std::vector<uint32_t> s_sounds;
-int s_progress_calls;
-uint8_t s_save_flag_at_progress;
 
 uint32_t character_routine(uint32_t id) {
     s_character_calls.push_back({id, A0});
@@ -38,11 +36,6 @@ uint32_t test_character_1(uint32_t) { return character_routine(1); }
 uint32_t test_character_2(uint32_t) { return character_routine(2); }
 uint32_t test_sound(uint32_t) {
     s_sounds.push_back(D0 & 0xFF);
-    return 0;
-}
-uint32_t test_progress(uint32_t) {
-    s_progress_calls++;
-    s_save_flag_at_progress = read8(0xFFEF56);
     return 0;
 }
 
@@ -61,11 +54,9 @@ protected:
         install_framework_routines(table, {{CHARACTER_ROUTINES, test_character_0},
                                            {CHARACTER_ROUTINES + 0x10, test_character_1},
                                            {CHARACTER_ROUTINES + 0x20, test_character_2},
-                                           {0x001380, test_sound},
-                                           {0x00C434, test_progress}});
+                                           {0x001380, test_sound}});
         s_character_calls.clear();
         s_sounds.clear();
-        s_progress_calls = 0;
     }
     void TearDown() override { restore_program_routines(); }
     fixture_call_result call(uint32_t routine) {
@@ -247,6 +238,8 @@ TEST_F(CharacterControl, WarpTrigger) {
         fixture_ram_write16(ZONE_ACT, c.zone_act_before);
         fixture_ram_write8(CHECKPOINT_STATE, 3);
         fixture_ram_write8(SPECIAL_RETURN_FLAG, 1);
+        fixture_ram_write32(0xFFFF92, 0xFFFFFFFF);   // progress bits: the progress record clears them
+        fixture_ram_write16(0xFFEF56, 0);
         A0 = SLOT_A0;
         call(0x0863EC);
         EXPECT_EQ(fixture_ram_read16(ZONE_ACT), c.zone_act);
@@ -258,9 +251,9 @@ TEST_F(CharacterControl, WarpTrigger) {
         } else {
             EXPECT_EQ(fixture_ram_read8(CHECKPOINT_STATE), 3u);
         }
-        EXPECT_EQ(s_progress_calls, c.records ? 1 : 0);
+        EXPECT_EQ(fixture_ram_read32(0xFFFF92), c.records ? 0u : 0xFFFFFFFFu);
         if (c.records) {
-            EXPECT_EQ(s_save_flag_at_progress, 0xFFu);
+            EXPECT_EQ(fixture_ram_read8(0xFFEF56), 0xFFu);
         }
     }
 }

@@ -12,6 +12,8 @@
 #include "runtime/translated.h"
 #include "tests/support/fixture.h"
 
+extern uint32_t g_earlier_progress_clamps;
+
 namespace {
 
 constexpr uint16_t SIG_MAIN = 0x4C44, SIG_SLOTS = 0x4244;
@@ -283,6 +285,35 @@ TEST(SaveLoad, EmptySlotBlockTakesTheEarlierSlots) {
         EXPECT_EQ(load_copy(SLOT_COPY2, 42), expected_words) << c.what;
         EXPECT_EQ(fixture_ram_read8(SLOT_SELECTOR_POS), 1) << c.what;
     }
+}
+
+// An earlier record's progress index of 8 or more would read the code behind the 8-entry
+// table: it takes entry 0 instead, logged once; the other records carry over as usual.
+TEST(SaveLoad, EarlierProgressIndexPastTheTableTakesEntryZero) {
+    const uint8_t indexes[6] = {3, 8, 0xFF, 7, 0x80, 0};
+    std::vector<uint8_t> earlier;
+    for (uint8_t r = 0; r < 6; r++) {
+        const uint8_t record[8] = {0x00, 0x10, 0x01, indexes[r], 0x00, 0x00, 0x00, 0x00};
+        earlier.insert(earlier.end(), record, record + 8);
+    }
+    build_save_rom();
+    for (uint32_t i = 0; i < 0x100; i++) fixture_rom_poke8(EARLIER_PROGRESS + 8 + i, 0xEE);   // what lies behind
+    fixture_reset();
+    g_voskodemu.external_ram_info.size = 0x10000;
+    g_voskodemu.external_ram_info.data_width = 3;
+    g_voskodemu.external_ram_info.mapped = 0;
+    memset(g_voskodemu.external_ram, 0, sizeof g_voskodemu.external_ram);
+    store_copy(MAIN_COPY1, make_block(0x1100, SIG_MAIN));
+    store_copy(EARLIER_COPY1, seal(words_of(earlier), SIG_SLOTS));
+    uint32_t clamps = g_earlier_progress_clamps;
+    fixture_call(0x00C154);
+    for (int r = 0; r < 6; r++) {
+        uint8_t expected = indexes[r] < 8 ? (uint8_t)(0x40 + indexes[r]) : 0x40;
+        EXPECT_EQ(fixture_ram_read8(SAVE_BLOCK_B + 10 * r + 3), expected) << "record " << r;
+        EXPECT_EQ(fixture_ram_read8(SAVE_BLOCK_B + 10 * r + 2), 0x10) << "record " << r;
+    }
+    EXPECT_EQ(g_earlier_progress_clamps - clamps, 3u);
+    EXPECT_EQ(load_copy(SLOT_COPY1, 42), ram_image(SAVE_BLOCK_B)) << "written back";
 }
 
 // The block writes keep A0 and D7 for their callers; with save_keep_sr set (the race

@@ -19,7 +19,6 @@ using namespace cdt;
 namespace {
 
 constexpr uint32_t RUNNER_ART_UPLOAD = 0x0661E0;
-constexpr uint32_t STORE_LIVES = 0x00C532;
 
 struct LoopFrame {
     uint8_t counter_b;
@@ -29,20 +28,12 @@ struct LoopFrame {
 
 std::vector<LoopFrame> g_passes;   // one per object pass that ran the runner
 int g_force_stage_at = -1;         // the probe writes event_stage 0x80 in this pass
-struct SaveCall {
-    uint8_t continues, game_mode, keep_sr_high;
-};
-std::vector<SaveCall> g_saves;
+constexpr uint32_t SAVED_RECORD = SAVE_BLOCK_B;   // the current save slot's record (slot 0)
 
 uint32_t runner_art_probe(uint32_t) {
     g_passes.push_back({fixture_ram_read8(SCREEN_COUNTER_B), fixture_ram_read8(EVENT_STAGE),
                         fixture_ram_read8(JOY_PRESS), fixture_ram_read8(JOY2_PRESS)});
     if ((int)g_passes.size() == g_force_stage_at) fixture_ram_write8(EVENT_STAGE, 0x80);
-    return 0;
-}
-
-uint32_t store_lives_probe(uint32_t) {
-    g_saves.push_back({fixture_ram_read8(CONTINUES), fixture_ram_read8(GAME_MODE), fixture_ram_read8(SAVE_KEEP_SR)});
     return 0;
 }
 
@@ -69,9 +60,8 @@ protected:
         m68k_write16(Z80_RESET, 0x0100);
         vbt::g_callbacks.input_requested = both_pads;
         g_pads_held[0] = g_pads_held[1] = 0;
-        install_probes(g_table, {{RUNNER_ART_UPLOAD, runner_art_probe}, {STORE_LIVES, store_lives_probe}});
+        install_probes(g_table, {{RUNNER_ART_UPLOAD, runner_art_probe}});
         g_passes.clear();
-        g_saves.clear();
         g_force_stage_at = -1;
         fixture_ram_write16(PLAYER_MODE, player_mode);
         fixture_ram_write16(BOOT_CONFIG, cartridge);
@@ -88,6 +78,9 @@ protected:
         fixture_ram_write32(NEXT_EXTRA_LIFE_SCORE, 0x9999);
         fixture_ram_write32(P2_NEXT_EXTRA_LIFE_SCORE, 0x8888);
         fixture_ram_write16(SAVE_KEEP_SR, 0x0001);
+        fixture_ram_write32(SAVE_SLOT_PTR, SAVED_RECORD);
+        fixture_ram_write8(SAVED_RECORD + 8, 0x66);
+        fixture_ram_write8(SAVED_RECORD + 9, 0x77);
         fixture_ram_write32(slot(40), 0x12345678);   // a stale object the set-up clears
         glue_restart_game_fiber(0x05C2E0);
     }
@@ -108,7 +101,7 @@ protected:
         EXPECT_EQ(fixture_ram_read16(RINGS), 77) << what;
         EXPECT_EQ(fixture_ram_read32(NEXT_EXTRA_LIFE_SCORE), 0x9999u) << what;
         EXPECT_EQ(fixture_ram_read8(SAVE_KEEP_SR), 0x00) << what;
-        EXPECT_TRUE(g_saves.empty()) << what << ": nothing saved";
+        EXPECT_EQ(fixture_ram_read8(SAVED_RECORD + 9), 0x77) << what << ": nothing saved";
     }
 };
 
@@ -222,12 +215,13 @@ TEST_F(CountdownScreen, StartContinuesTheGameNinetyFramesLaterWithOneContinueSpe
         EXPECT_EQ(fixture_ram_read32(P2_SCORE), 0u) << c.what;
         EXPECT_EQ(fixture_ram_read32(NEXT_EXTRA_LIFE_SCORE), 5000u) << c.what;
         EXPECT_EQ(fixture_ram_read32(P2_NEXT_EXTRA_LIFE_SCORE), 5000u) << c.what;
-        EXPECT_EQ(fixture_ram_read8(CONTINUES), c.continues_after) << c.what;
+        // The save after the continue is spent stores it in the slot, both capped at 99.
+        uint8_t saved = c.continues_after > 99 ? 99 : c.continues_after;
+        EXPECT_EQ(fixture_ram_read8(CONTINUES), saved) << c.what;
+        EXPECT_EQ(fixture_ram_read8(SAVED_RECORD + 9), saved) << c.what;
+        EXPECT_EQ(fixture_ram_read8(SAVED_RECORD + 8), 3) << c.what;
+        EXPECT_EQ(fixture_ram_read8(SAVE_KEEP_SR), 0xFF) << c.what;
         EXPECT_EQ(fixture_ram_read8(SAVE_KEEP_SR + 1), 0x01) << c.what << ": only the first byte is written";
-        ASSERT_EQ(g_saves.size(), 1u) << c.what;
-        EXPECT_EQ(g_saves[0].continues, c.continues_after) << c.what << ": saved after the continue is spent";
-        EXPECT_EQ(g_saves[0].game_mode, 0x0C) << c.what;
-        EXPECT_EQ(g_saves[0].keep_sr_high, 0xFF) << c.what;
     }
 }
 
