@@ -1,0 +1,53 @@
+// Work-RAM names of the second title screen. Several of its variables share their
+// addresses with the scroll engine's words; the names here stand for them on this screen.
+#pragma once
+#include <cstdint>
+
+#include "game/scroll/ram.h"
+#include "game/system/ram.h"
+#include "runtime/game_ram.h"
+
+constexpr uint32_t TITLE_PLANE_B_X = CAMERA_X_P2;       // word: background x (nothing on the screen moves it)
+constexpr uint32_t TITLE_PLANE_B_Y = CAMERA_Y_P2;       // long 16.16: background y; word = pixels
+constexpr uint32_t TITLE_SHAKE_X = PLANE_A_X_P2;        // word: horizontal shake offset
+constexpr uint32_t TITLE_SHAKE_Y = PLANE_A_Y_P2;        // word: vertical shake offset
+constexpr uint32_t TITLE_SPLIT_TIMER = EVENT_SCRATCH_F; // word: frames left of the line split
+
+constexpr uint32_t TITLE_PLANE_B_Y_FRACTION = 0xFFEE66; // word: fraction of the background y
+constexpr uint32_t PALETTE_LINE_1 = 0xFFFC20;           // palette line 1 (16 colours)
+constexpr uint32_t PALETTE_TARGET_LINE_1 = 0xFFFCA0;    // palette_target line 1
+
+// Object slots the screen fills by address.
+constexpr uint32_t TITLE_SLOT_1 = 0xFFB04A;
+constexpr uint32_t TITLE_SLOT_2 = 0xFFB094;
+constexpr uint32_t TITLE_SLOT_3 = 0xFFB0DE;
+constexpr uint32_t TITLE_SLOT_4 = 0xFFB128;
+constexpr uint32_t TITLE_SLOT_5 = 0xFFB172;
+constexpr uint32_t TITLE_SLOT_6 = 0xFFB1BC;
+constexpr uint32_t TITLE_SLOT_7 = 0xFFB206;
+constexpr uint32_t TITLE_SLOT_8 = 0xFFB250;
+
+// RAM buffers the set-up fills.
+constexpr uint32_t TITLE_ART_STAGING = 0xFF0000;
+constexpr uint32_t TITLE_IMAGE_ART = 0xFF4800;          // art of the animated-art channels
+constexpr uint32_t TITLE_PLANE_A_MAP0 = 0xFF7400;       // 40 x 28 tile words each
+constexpr uint32_t TITLE_PLANE_B_MAP = 0xFF7CC0;
+constexpr uint32_t TITLE_PLANE_A_MAP1 = 0xFF8580;
+constexpr uint32_t TITLE_PLANE_A_MAP2 = 0xFF8E40;
+constexpr uint32_t TITLE_PLANE_A_MAP3 = 0xFF9700;
+constexpr uint32_t TITLE_PLANE_A_MAP4 = 0xFF9FC0;
+
+// ROM data of the screen.
+constexpr uint32_t TITLE_SHAKE_TABLE = 0x005E96;        // byte pairs: y offset, x offset
+constexpr uint32_t TITLE_FINAL_COLOURS = 0x005608;      // 16 colours of palette line 1, final picture
+constexpr uint32_t TITLE_SCENE_PALETTE = 0x005588;      // 64 colours of the scene
+constexpr uint32_t TITLE_FIRST_COLOURS = 0x0055A8;      // 16 colours of the first picture's line 1
+
+// Fields of the restart record that have no name elsewhere yet (the demo of zone 7 writes
+// the record itself).
+constexpr uint32_t SAVED_CHECKPOINT_STATE = 0xFFFE2B;   // byte: saved copy of checkpoint_state
+constexpr uint32_t SAVED_CAMERA_X = 0xFFFE3C;           // word
+constexpr uint32_t SAVED_CAMERA_Y = 0xFFFE3E;           // word
+constexpr uint32_t SAVED_WATER_LEVEL = 0xFFFE40;        // word
+constexpr uint32_t SAVED_CAMERA_MAX_Y = 0xFFFE44;       // word: saved camera bottom bound
+constexpr uint32_t SAVED_STATE_B = 0xFFFE46;            // byte: saved camera-boundary event state

@@ -1,0 +1,83 @@
+// The second title screen's first phases on the game fiber: the first picture held until
+// Start or its timer, the scene set-up (objects, music timer at 60 and 50 Hz), and the
+// intro frame that waits for slot 3.
+#include <gtest/gtest.h>
+
+#include "game/common_objects/ram.h"
+#include "game/screens/title_second/ram.h"
+#include "tests/game/level/level_mode_fixture.h"
+
+namespace {
+
+void start_at(uint32_t address, uint8_t console) {
+    lvm::build_level_rom();
+    for (uint32_t i = 0; i < 64; i++) fixture_rom_poke16(TITLE_SCENE_PALETTE + 2 * i, (uint16_t)(0x0200 + 2 * i));
+    lvm::reset_level_machine();
+    fixture_ram_write8(GAME_MODE, 0x04);
+    fixture_ram_write8(CONSOLE_VERSION, console);
+    glue_restart_game_fiber(address);
+}
+
+TEST(SecondTitleIntro, FirstPictureWaitsForStartOrItsTimer) {
+    start_at(0x00520C, 0x80);
+    fixture_ram_write16(SCREEN_TIMER, 50);
+    for (int frame = 0; frame < 4; frame++) lvm::run_frame();
+    EXPECT_EQ(fixture_ram_read32(OBJECT_SLOTS), 0u) << "still the first picture";
+    EXPECT_EQ(fixture_ram_read8(VINT_ROUTINE), 0x14);
+
+    vbt::g_pad1_held = 1u << CONTROLLER_BUTTON_START;
+    lvm::run_frame();
+    lvm::run_frame();
+    vbt::g_pad1_held = 0;
+    EXPECT_EQ(fixture_ram_read32(TITLE_SLOT_2), 0x00587Cu) << "Start ends the first picture";
+}
+
+// The scene's timer is 1080 frames, 900 on a 50 Hz console; the first three objects are
+// installed, three lives set, the fade toward the scene's palette armed.
+TEST(SecondTitleIntro, SceneSetUpAtSixtyAndFiftyHertz) {
+    for (uint8_t console : {0x80, 0xC0}) {
+        start_at(0x00520C, console);
+        fixture_ram_write16(SCREEN_TIMER, 0);
+        for (int frame = 0; frame < 3; frame++) lvm::run_frame();
+        uint16_t full = console & 0x40 ? 900 : 1080;
+        uint16_t timer = fixture_ram_read16(SCREEN_TIMER);
+        EXPECT_LE(timer, full) << console;
+        EXPECT_GE(timer, full - 3) << console;
+        // The three scene objects, each past its first frame.
+        EXPECT_EQ(fixture_ram_read32(OBJECT_SLOTS), 0x00565Au);
+        EXPECT_EQ(fixture_ram_read32(TITLE_SLOT_1), 0x0057A2u);
+        EXPECT_EQ(fixture_ram_read32(TITLE_SLOT_2), 0x00587Cu);
+        EXPECT_EQ(fixture_ram_read8(LIVES), 3);
+        EXPECT_EQ(fixture_ram_read16(FADE_FIRST), 0x003F);
+        EXPECT_LT(fixture_ram_read16(FADE_STEPS_LEFT), 22);
+        EXPECT_EQ(fixture_ram_read16(PALETTE_TARGET + 2 * 63), 0x0200 + 126);
+        EXPECT_EQ(fixture_ram_read8(VINT_ROUTINE), 0x1A);
+    }
+}
+
+// The first picture's timer: 180 frames, 150 at 50 Hz; palette lines 0, 2 and 3 of the
+// target are white on black.
+TEST(SecondTitleIntro, FirstPictureTimerAndTargetPalette) {
+    for (uint8_t console : {0x80, 0xC0}) {
+        lvm::build_level_rom();
+        for (uint32_t i = 0; i < 16; i++) fixture_rom_poke16(TITLE_FIRST_COLOURS + 2 * i, (uint16_t)(0x0A00 + i));
+        lvm::reset_level_machine();
+        fixture_ram_write8(CONSOLE_VERSION, console);
+        fixture_ram_write8(GAME_MODE, 0x04);
+        A1 = PALETTE_TARGET;
+        D1 = 3;
+        glue_restart_game_fiber(0x0051BC);
+        lvm::run_frame();
+        // The fade-in has begun; the timer counts down once a frame from its start value.
+        uint16_t full = console & 0x40 ? 150 : 180;
+        EXPECT_LE(fixture_ram_read16(SCREEN_TIMER), full);
+        EXPECT_GE(fixture_ram_read16(SCREEN_TIMER), full - 1);
+        for (uint32_t line = 0; line < 4; line++)
+            for (uint32_t i = 0; i < 16; i++) {
+                uint16_t want = line == 1 ? (uint16_t)(0x0A00 + i) : (i == 0 ? 0 : 0x0EEE);
+                EXPECT_EQ(fixture_ram_read16(PALETTE_TARGET + 32 * line + 2 * i), want) << line << " " << i;
+            }
+    }
+}
+
+}  // namespace
