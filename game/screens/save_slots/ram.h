@@ -45,3 +45,11 @@ constexpr uint32_t SLOT_PICTURE_BUFFER = 0xFF0000;     // 0x8C0 bytes a picture
 constexpr uint32_t SLOT_SCREEN_MAPPINGS = 0x00CE0E;    // mapping table of every object of the screen
 constexpr uint32_t SLOT_SCREEN_ART_TILE = 0x829F;
 constexpr uint32_t SLOT_SCREEN_TEXTS = 0x00DB1C;       // strings: 0 blank, 0x01-0x7F glyph, 0x80+ end
+
+// Panel drawing, game start and erase.
+constexpr uint32_t SAVE_SLOT_OBJECTS = 0xFFB128;       // the eight save-slot objects, object slots 4-11
+constexpr uint32_t DIGIT_BLOCK_BUFFER = 0xFFEEEA;      // four words: one counter's 2 x 2 cells (scroll/ram.h: COLUMN_VSCROLL)
+// Erase object fields.
+constexpr uint32_t ERASE_BLINK_TIMER = 0x25;           // byte: frames to the next prompt step
+constexpr uint32_t ERASE_BLINK_STEP = 0x28;            // byte: prompt frame = 8 + (step AND 3)
+constexpr uint32_t ERASE_RECORD_PTR = 0x2E;            // long: record chosen for erasing
