@@ -158,6 +158,27 @@ TEST_F(SlotErase, LeavingAndScrolling) {
     }
 }
 
+// The slide home steps 8 pixels a frame and stops at the first step at or past 0x448, so a
+// distance that is no multiple of 8 ends beyond the item's place, as the game has it.
+TEST_F(SlotErase, SlideHomeStopsAtTheFirstStepPastItsPlace) {
+    struct Case { uint16_t from, want_x; int frames; };
+    for (Case c : {Case{0x440, 0x448, 2}, Case{0x439, 0x449, 3}, Case{0x448, 0x448, 1}, Case{0x460, 0x460, 1}}) {
+        SetUp();
+        fixture_ram_write8(ERASE + OBJ_ROUTINE, 0x0C);
+        fixture_ram_write16(ERASE + STRIP_X, c.from);
+        fixture_ram_write16(EVENT_SCRATCH_O, 0xFF00);
+        int frames = 0;
+        while (routine() == 0x0C && frames < 50) {
+            frame();
+            frames++;
+        }
+        EXPECT_EQ(routine(), 4) << c.from;
+        EXPECT_EQ(frames, c.frames) << c.from;
+        EXPECT_EQ(fixture_ram_read16(ERASE + STRIP_X), c.want_x) << c.from;
+        EXPECT_EQ(fixture_ram_read16(EVENT_SCRATCH_O), 0) << c.from;
+    }
+}
+
 // In erase mode the item steps through the frame table every 6 frames, restarting at the
 // end byte, and the prompt sprite through frames 8-11 every 4 frames.
 TEST_F(SlotErase, FrameAnimationAndPrompt) {
