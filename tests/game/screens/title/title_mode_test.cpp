@@ -341,3 +341,153 @@ TEST_F(TitleMode, PictureStepLoadsOnTimerOneAndEndsAtANegativeEntry) {
 }
 
 }  // namespace
+
+// ---- The whole sequence on the game fiber ----------------------------------------------------
+
+namespace {
+
+constexpr uint32_t COLOUR_SEQUENCE = 0x00459C;
+
+// Everything the title reads from the opening picture's end on: three colour groups (the
+// third starts with colour 0), twelve pictures without art of their own, the background
+// job's stream, and the main title's art, maps and object art.
+void build_sequence_rom() {
+    fixture_rom_reset(0x400000);
+    for (uint32_t value = 0; value < 0x40; value += 2) vbt::set_vint_entry(value, 0x0007DA);
+    vbt::set_vint_entry(0, 0x000606);
+    vbt::set_vint_entry(0x04, 0x0007BA);
+    vbt::set_vint_entry(0x14, 0x00076E);   // common work and the screen timer
+    for (uint32_t e = 0; e < 21; e++) fixture_rom_poke32(MODE_TABLE + 4 * e, 0x001D18);
+    for (uint32_t g = 0; g < 3; g++)
+        for (uint32_t i = 0; i < 7; i++)
+            fixture_rom_poke16(COLOUR_SEQUENCE + 14 * g + 2 * i, (uint16_t)(g == 2 && i == 0 ? 0 : 0x0200 * (g + 1) + i));
+    const uint8_t sequence[12] = {0, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6};
+    fixture_rom_poke_bytes(SEQUENCE, sequence, 12);
+    for (uint32_t n = 0; n < 12; n++) {
+        fixture_rom_poke32(PICTURES + 12 * n + 0, ART_AT);
+        fixture_rom_poke32(PICTURES + 12 * n + 4, PAL_AT + 0x40 * n);
+        fixture_rom_poke32(PICTURES + 12 * n + 8, MAP_AT);
+        for (uint32_t i = 0; i < 32; i++) fixture_rom_poke16(PAL_AT + 0x40 * n + 2 * i, (uint16_t)(n << 8 | i));
+    }
+    lvm::poke_bytes(MAP_AT, two_word_map());
+    for (uint32_t art : {0x351C86u, 0x359FC6u}) lvm::poke_bytes(art, lvm::lz_literals({1, 2, 3, 4}));
+    for (uint32_t map : {0x350018u, 0x350112u}) lvm::poke_bytes(map, two_word_map());
+    TileStream one_tile = tile_encode({{0, 7, 1, 0}}, std::vector<TileSymbol>(8, TileSymbol{0, 7, 0}), 1, false);
+    for (uint32_t art : {0x35026Cu, 0x004D2Au, 0x2C49CCu, 0x0D6498u}) lvm::poke_bytes(art, one_tile.bytes);
+}
+
+struct SequenceRun {
+    int colour_frames = 0;       // frames run with vint_routine 0x02
+    int main_title_frame = -1;   // the first frame with the emblem in slot 0
+    std::vector<uint16_t> index_by_frame;
+    uint16_t timer_after_colours = 0;
+};
+
+SequenceRun run_sequence(uint8_t version, int start_pad, int press_at) {
+    build_sequence_rom();
+    reset_title_machine();
+    fixture_ram_write8(GAME_MODE, 0x04);
+    fixture_ram_write8(CONSOLE_VERSION, version);
+    glue_restart_game_fiber(0x003FE4);
+    SequenceRun r;
+    for (int frame = 0; frame < 120 && r.main_title_frame < 0; frame++) {
+        if (frame == press_at) {
+            vbt::g_pad1_held = start_pad == 1 ? 1u << CONTROLLER_BUTTON_START : 0;
+            g_pad2_start = start_pad == 2;
+        }
+        lvm::run_frame();
+        if (fixture_ram_read8(VINT_ROUTINE) == 0x02) r.colour_frames++;
+        else if (r.timer_after_colours == 0) r.timer_after_colours = fixture_ram_read16(SCREEN_TIMER);
+        r.index_by_frame.push_back(fixture_ram_read16(TITLE_SEQUENCE_INDEX));
+        if (fixture_ram_read32(0xFFB000) != 0) r.main_title_frame = frame;
+    }
+    return r;
+}
+
+}  // namespace
+
+// Colour groups one a frame up to the group starting with 0; then a picture every fourth
+// frame from entry 1 on, until the index reaches 12; then the main title with its objects.
+TEST_F(TitleMode, PictureSequenceRunsItsTwelveEntriesThenTheMainTitle) {
+    SequenceRun r = run_sequence(0x80, 0, -1);
+    EXPECT_EQ(r.colour_frames, 2) << "the third group, starting with 0, ends the loop in its own frame";
+    ASSERT_GE(r.main_title_frame, 0);
+    EXPECT_EQ(g_voskodemu.z80_ram[MUSIC_SLOT], 0x25) << "the title music";
+    // The index climbs from 1 to 12, one step every four frames.
+    int first_two = -1, last = -1;
+    for (size_t f = 0; f < r.index_by_frame.size(); f++) {
+        if (r.index_by_frame[f] == 2 && first_two < 0) first_two = (int)f;
+        if (r.index_by_frame[f] == 11) last = (int)f;
+    }
+    ASSERT_GE(first_two, 0);
+    ASSERT_GE(last, 0);
+    EXPECT_EQ(last - first_two, 4 * 9 + 3) << "nine further loads four frames apart";
+    EXPECT_GT(r.main_title_frame, last);
+    EXPECT_EQ(fixture_ram_read16(TITLE_SEQUENCE_INDEX), 12);
+    for (int frame = 0; frame < 2; frame++) lvm::run_frame();
+    EXPECT_EQ(fixture_ram_read32(0xFFB04A), 0x004A88u) << "the menu cursor runs";
+    EXPECT_EQ(fixture_ram_read32(0xFFB000), 0x00486Cu) << "the emblem moves";
+    EXPECT_EQ(fixture_ram_read32(FIXED_SLOT_2), 0u) << "the menu waits for the emblem";
+    EXPECT_LE(r.timer_after_colours, 900);
+    EXPECT_GT(r.timer_after_colours, 890);
+}
+
+// Start on pad 1 ends the picture loop at once; pad 2 does not. At 50 Hz the demo timeout
+// is 750 frames.
+TEST_F(TitleMode, StartOnPadOneCutsThePictureSequenceShort) {
+    SequenceRun full = run_sequence(0xC0, 0, -1);
+    SequenceRun pad1 = run_sequence(0xC0, 1, 10);
+    SequenceRun pad2 = run_sequence(0xC0, 2, 10);
+    ASSERT_GE(full.main_title_frame, 0);
+    ASSERT_GE(pad1.main_title_frame, 0);
+    EXPECT_LT(pad1.main_title_frame, 14);
+    EXPECT_EQ(pad2.main_title_frame, full.main_title_frame);
+    EXPECT_LE(full.timer_after_colours, 750);
+    EXPECT_GT(full.timer_after_colours, 740);
+}
+
+// The opening picture: its map in plane A (two cells of row 11 blank on a domestic
+// console), held 180 frames after the fade-in, or until Start is newly pressed on pad 1.
+TEST_F(TitleMode, OpeningPictureWaitsOrEndsOnStart) {
+    struct Case {
+        const char* what;
+        uint8_t version;
+        int start_pad;   // pressed from frame 60 on
+        bool early;
+    };
+    const Case cases[] = {
+        {"domestic, no press", 0x00, 0, false},
+        {"overseas, Start on pad 1", 0x80, 1, true},
+        {"Start on pad 2 does not end it", 0x80, 2, false},
+    };
+    for (const Case& c : cases) {
+        build_sequence_rom();
+        lvm::poke_bytes(0x350D26, lvm::lz_literals({9, 9}));
+        lvm::poke_bytes(0x34F6A0, two_word_map());
+        reset_title_machine();
+        for (uint32_t i = 0; i < 40 * 28; i++) fixture_ram_write16(0xFF8000 + 2 * i, 0x5555);
+        fixture_ram_write8(GAME_MODE, 0x04);
+        fixture_ram_write8(CONSOLE_VERSION, c.version);
+        fixture_ram_write16(VDP_REG1_CACHE, 0x8134);
+        m68k_write16(VDP_CTRL, 0x8134);
+        glue_restart_game_fiber(0x003E32);
+        int colours_at = -1;
+        for (int frame = 0; frame < 400 && colours_at < 0; frame++) {
+            if (frame == 60) {
+                vbt::g_pad1_held = c.start_pad == 1 ? 1u << CONTROLLER_BUTTON_START : 0;
+                g_pad2_start = c.start_pad == 2;
+            }
+            lvm::run_frame();
+            if (fixture_ram_read8(VINT_ROUTINE) == 0x02) colours_at = frame;
+        }
+        ASSERT_GE(colours_at, 0) << c.what;
+        if (c.early) {
+            EXPECT_LE(colours_at, 62) << c.what;
+        } else {
+            EXPECT_GT(colours_at, 200) << c.what << ": 180 frames after the fades";
+        }
+        EXPECT_EQ(vbt::vram_word(0xC000), 0x0123) << c.what;
+        EXPECT_EQ(vbt::vram_word(0xC000 + 11 * 128 + 60), c.version & 0x80 ? 0x5555 : 0) << c.what;
+        EXPECT_NE(vbt::vdp().display, 0) << c.what << ": display on";
+    }
+}
