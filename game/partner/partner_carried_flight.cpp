@@ -75,7 +75,8 @@ uint32_t func_0141E2(uint32_t) { return steered_flight(0x0141E2); }
 
 // The lead let go: keep homing once started; start homing when the lead is off screen or
 // falls at 0x300 or more; otherwise hover (no person on controller 2): no x speed and a
-// flap every 0x58 frames, or at once while sinking at 0x200 or more. Homing steps are fixed
+// flap when the shared counter comes to 0x58 (a count left above it by the carried flight
+// runs on round first), or at once while sinking at 0x200 or more. Homing steps are fixed
 // when it starts (3/8 of the height apart, 1/4 of the width apart), pushed toward the lead
 // sideways and only downward. Pieces: 0x014328 flap, 0x01432E hover done, 0x014330 homing
 // start, 0x014340 y step, 0x014358 x step, 0x014362 homing step, 0x014390 its y part,
@@ -107,7 +108,7 @@ loc_0142E2:
     charge(10); if (cc_ge()) goto loc_014328;                    // BGE.S loc_014328
     add_b_m(1, PARTNER_FLAP_COUNTER);               charge(16);  // ADDQ.B #1,($F70E).w
     cmp_b(0x58, read8(PARTNER_FLAP_COUNTER));       charge(16);  // CMPI.B #$58,($F70E).w
-    charge(8); if (C()) goto loc_01432E;                         // BCS.S loc_01432E
+    charge(10); if (!Z()) goto loc_01432E;                       // BNE.S loc_01432E
     move_b_m(0, PARTNER_FLAP_COUNTER);              charge(16);  // MOVE.B #0,($F70E).w
 loc_014328:
     or_w_m(0x7070, CTRL_P2_HELD);                   charge(20);  // ORI.W #$7070,($F66A).w

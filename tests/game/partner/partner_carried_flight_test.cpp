@@ -82,8 +82,9 @@ TEST(PartnerSteeredFlight, PersonHasPriority) {
 }
 
 // Alone and the lead on screen, falling slower than 0x300: the partner hovers (no x speed,
-// a flap every 0x58 frames, or at once while it sinks at 0x200 or more, the counter then
-// left alone); the carry step may catch the lead.
+// a flap when the counter comes to 0x58 (from above it only after wrapping round), or at
+// once while it sinks at 0x200 or more, the counter then left alone); the carry step may
+// catch the lead.
 TEST(PartnerSteeredFlight, Hover) {
     struct Case {
         int16_t own_yvel;
@@ -92,6 +93,7 @@ TEST(PartnerSteeredFlight, Hover) {
         uint8_t counter_after;
     } cases[] = {
         {0x100, 0x10, 0x0000, 0x11}, {0x100, 0x57, 0x7070, 0x00}, {0x200, 0x10, 0x7070, 0x10}, {0x1FF, 0x10, 0, 0x11},
+        {0x100, 0x80, 0x0000, 0x81}, {0x100, 0xFF, 0x0000, 0x00},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "own yvel " << c.own_yvel << " counter " << (int)c.counter);
