@@ -3,7 +3,6 @@
 // each written back to save RAM at once. A game without a slot, or with the attached
 // cartridge, stores nothing.
 #include "game/objects/ram.h"
-#include "game/players/ram.h"
 #include "game/save/ram.h"
 #include "runtime/translated.h"
 
@@ -64,7 +63,7 @@ loc_00C498:
     cmp_b(7, read8(PROGRESS_COUNT));                charge(16);  // CMPI.B #7,($FFB0).w
     charge(8); if (C()) goto loc_00C4AE;                         // BCS.S loc_00C4AE
     moveq(2, D0);                                   charge(4);   // MOVEQ #2,D0
-    cmp_b(7, read8(PROGRESS_FLAGS));                charge(16);  // CMPI.B #7,($FFB1).w
+    cmp_b(7, read8(PROGRESS_FULL_COUNT));           charge(16);  // CMPI.B #7,($FFB1).w
     charge(8); if (C()) goto loc_00C4AE;                         // BCS.S loc_00C4AE
     moveq(3, D0);                                   charge(4);   // MOVEQ #3,D0
 loc_00C4AE:
