@@ -6,6 +6,7 @@
 #include "game/common_objects/ram.h"
 #include "game/screens/title_second/ram.h"
 #include "tests/game/level/level_mode_fixture.h"
+#include "tests/game/system/stream_builders.h"
 
 namespace {
 
@@ -30,6 +31,45 @@ TEST(SecondTitleIntro, FirstPictureWaitsForStartOrItsTimer) {
     lvm::run_frame();
     vbt::g_pad1_held = 0;
     EXPECT_EQ(fixture_ram_read32(TITLE_SLOT_2), 0x00587Cu) << "Start ends the first picture";
+}
+
+// A long RAM decompression job keeps the module-art queue busy (its last module waits for
+// the job): Start pressed meanwhile is not seen; once the queue is idle the picture stays
+// until Start is pressed again.
+TEST(SecondTitleIntro, FirstPictureIgnoresStartWhileTheModuleArtQueueIsBusy) {
+    constexpr uint32_t LONG_STREAM = 0x100000;
+    lvm::build_level_rom();
+    LzWriter w;
+    for (uint32_t i = 0; i < 0x6000; i++) w.literal((uint8_t)i);
+    w.end();
+    lvm::poke_bytes(LONG_STREAM, w.bytes);
+    lvm::reset_level_machine();
+    fixture_ram_write8(GAME_MODE, 0x04);
+    fixture_ram_write8(CONSOLE_VERSION, 0x80);
+    fixture_ram_write32(RAM_DECOMP_JOBS, LONG_STREAM);
+    fixture_ram_write32(RAM_DECOMP_JOBS + 4, 0xFF0000);
+    fixture_ram_write16(RAM_DECOMP_COUNT, 1);
+    fixture_ram_write8(MODULE_ART_STATE, 0x81);
+    fixture_ram_write16(SCREEN_TIMER, 5000);
+    glue_restart_game_fiber(0x00520C);
+    vbt::g_pad1_held = 1u << CONTROLLER_BUTTON_START;
+    lvm::run_frame();
+    lvm::run_frame();
+    vbt::g_pad1_held = 0;
+    EXPECT_NE(fixture_ram_read8(MODULE_ART_STATE), 0) << "the job spans frames";
+    int frames = 2;
+    while (fixture_ram_read8(MODULE_ART_STATE) != 0 && frames < 300) {
+        lvm::run_frame();
+        frames++;
+    }
+    ASSERT_EQ(fixture_ram_read8(MODULE_ART_STATE), 0);
+    for (int frame = 0; frame < 3; frame++) lvm::run_frame();
+    EXPECT_EQ(fixture_ram_read32(OBJECT_SLOTS), 0u) << "the early Start was not seen";
+    vbt::g_pad1_held = 1u << CONTROLLER_BUTTON_START;
+    lvm::run_frame();
+    lvm::run_frame();
+    vbt::g_pad1_held = 0;
+    EXPECT_NE(fixture_ram_read32(OBJECT_SLOTS), 0u) << "Start once the queue is idle";
 }
 
 // The scene's timer is 1080 frames, 900 on a 50 Hz console; the first three objects are
