@@ -33,6 +33,43 @@ TEST(SecondTitleIntro, FirstPictureWaitsForStartOrItsTimer) {
     EXPECT_EQ(fixture_ram_read32(TITLE_SLOT_2), 0x00587Cu) << "Start ends the first picture";
 }
 
+// The set-up on empty art streams and empty tile maps (the map buffers keep what the test
+// put there): plane A shows the first picture, with tile 0x49C in palette line 1 in six
+// cells on a domestic console only; every row of plane B shows the background's first row.
+TEST(SecondTitleIntro, SetUpPlanesAndTheDomesticCells) {
+    const uint32_t art[] = {0x0CCA20, 0x0CC6A0, 0x0D2504, 0x0D33E4, 0x0D3A64, 0x0D4BA6};
+    const uint32_t maps[] = {0x0CBA68, 0x0CC3AA, 0x0CBB32, 0x0CBCE0, 0x0CBF3E, 0x0CC1C4};
+    const std::vector<uint8_t> empty_map = {1, 0, 0, 0, 0, 0, 0xFE, 0};
+    const uint32_t domestic_cells[] = {0xFF775C, 0xFF775E, 0xFF7760, 0xFF77AC, 0xFF77AE, 0xFF77B0};
+    for (uint8_t console : {0x00, 0x80}) {
+        lvm::build_level_rom();
+        for (uint32_t a : art) lvm::poke_bytes(a, lvm::lz_literals({}));
+        for (uint32_t m : maps) lvm::poke_bytes(m, empty_map);
+        lvm::reset_level_machine();
+        m68k_write16(VDP_CTRL, 0x8F02);
+        fixture_ram_write8(GAME_MODE, 0x04);
+        fixture_ram_write8(CONSOLE_VERSION, console);
+        for (uint32_t i = 0; i < 40 * 28; i++) {
+            fixture_ram_write16(TITLE_PLANE_A_MAP0 + 2 * i, (uint16_t)(0x1000 + i));
+            fixture_ram_write16(TITLE_PLANE_B_MAP + 2 * i, (uint16_t)(0x3000 + i));
+        }
+        glue_restart_game_fiber(0x005048);
+        lvm::run_frame();
+        for (uint32_t cell : domestic_cells) {
+            uint32_t i = (cell - TITLE_PLANE_A_MAP0) / 2;
+            uint16_t want = console & 0x80 ? (uint16_t)(0x1000 + i) : 0xA49C;
+            EXPECT_EQ(fixture_ram_read16(cell), want) << console;
+            EXPECT_EQ(vbt::vram_word(0xC000 + 128 * (i / 40) + 2 * (i % 40)), want) << console;
+        }
+        EXPECT_EQ(vbt::vram_word(0xC000 + 128 * 27 + 2 * 39), 0x1000 + 27 * 40 + 39);
+        for (uint32_t row = 0; row < 32; row++) {
+            EXPECT_EQ(vbt::vram_word(0xE000 + 128 * row), 0x3000) << row;
+            EXPECT_EQ(vbt::vram_word(0xE000 + 128 * row + 78), 0x3000 + 39) << row;
+        }
+        EXPECT_EQ(fixture_ram_read16(RAM_DECOMP_COUNT), 1) << "the animated art waits as a job";
+    }
+}
+
 // A long RAM decompression job keeps the module-art queue busy (its last module waits for
 // the job): Start pressed meanwhile is not seen; once the queue is idle the picture stays
 // until Start is pressed again.
