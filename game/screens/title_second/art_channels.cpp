@@ -23,48 +23,48 @@ static uint32_t art_channels(uint32_t entry) {
     }
 loc_0059A6:
     movea_l(CHANNEL_1_SCRIPT, A1);                  charge(12);  // LEA ($005A94).l,A1
-    movea_l(A0 + 0x30, A2);                         charge(8);   // LEA $30(A0),A2
-    BSR(0x0059B4, func_005A50, 18);                                     // BSR.W $005A50
+    movea_l(A0 + OBJ_ART_CHANNELS + 0, A2);         charge(8);   // LEA $30(A0),A2
+    BSR(0x0059B4, func_005A50, 18);                              // BSR.W $005A50
     charge(12); if (N()) goto loc_0059D0;                        // BMI.W loc_0059D0
     movea_l(CHANNEL_1_ART, A1);                     charge(12);  // LEA ($FF4800).l,A1
     adda_w(D0, A1);                                 charge(8);   // ADDA.W D0,A1
     move_l(A1, D1);                                 charge(4);   // MOVE.L A1,D1
     move_w(0x1C60, D2);                             charge(8);   // MOVE.W #$1C60,D2
     move_w(0x0030, D3);                             charge(8);   // MOVE.W #$30,D3
-    JSR(0x0059D0, func_001526, 20);                                     // JSR ($001526).l
+    JSR(0x0059D0, func_001526, 20);                              // JSR ($001526).l
 loc_0059D0:
     movea_l(CHANNEL_2_SCRIPT, A1);                  charge(12);  // LEA ($005A9A).l,A1
-    movea_l(A0 + 0x32, A2);                         charge(8);   // LEA $32(A0),A2
-    BSR(0x0059DE, func_005A50, 18);                                     // BSR.W $005A50
+    movea_l(A0 + OBJ_ART_CHANNELS + 2, A2);         charge(8);   // LEA $32(A0),A2
+    BSR(0x0059DE, func_005A50, 18);                              // BSR.W $005A50
     charge(12); if (N()) goto loc_0059FA;                        // BMI.W loc_0059FA
     movea_l(CHANNEL_2_ART, A1);                     charge(12);  // LEA ($FF4920).l,A1
     adda_w(D0, A1);                                 charge(8);   // ADDA.W D0,A1
     move_l(A1, D1);                                 charge(4);   // MOVE.L A1,D1
     move_w(0x1CC0, D2);                             charge(8);   // MOVE.W #$1CC0,D2
     move_w(0x0290, D3);                             charge(8);   // MOVE.W #$290,D3
-    JSR(0x0059FA, func_001526, 20);                                     // JSR ($001526).l
+    JSR(0x0059FA, func_001526, 20);                              // JSR ($001526).l
 loc_0059FA:
     movea_l(CHANNEL_3_SCRIPT, A1);                  charge(12);  // LEA ($005AC9).l,A1
-    movea_l(A0 + 0x34, A2);                         charge(8);   // LEA $34(A0),A2
-    BSR(0x005A08, func_005A50, 18);                                     // BSR.W $005A50
+    movea_l(A0 + OBJ_ART_CHANNELS + 4, A2);         charge(8);   // LEA $34(A0),A2
+    BSR(0x005A08, func_005A50, 18);                              // BSR.W $005A50
     charge(12); if (N()) goto loc_005A24;                        // BMI.W loc_005A24
     movea_l(CHANNEL_3_ART, A1);                     charge(12);  // LEA ($FF5880).l,A1
     adda_w(D0, A1);                                 charge(8);   // ADDA.W D0,A1
     move_l(A1, D1);                                 charge(4);   // MOVE.L A1,D1
     move_w(0x21E0, D2);                             charge(8);   // MOVE.W #$21E0,D2
     move_w(0x02F0, D3);                             charge(8);   // MOVE.W #$2F0,D3
-    JSR(0x005A24, func_001526, 20);                                     // JSR ($001526).l
+    JSR(0x005A24, func_001526, 20);                              // JSR ($001526).l
 loc_005A24:
     movea_l(CHANNEL_4_SCRIPT, A1);                  charge(12);  // LEA ($005ADA).l,A1
-    movea_l(A0 + 0x36, A2);                         charge(8);   // LEA $36(A0),A2
-    BSR(0x005A32, func_005A50, 18);                                     // BSR.W $005A50
+    movea_l(A0 + OBJ_ART_CHANNELS + 6, A2);         charge(8);   // LEA $36(A0),A2
+    BSR(0x005A32, func_005A50, 18);                              // BSR.W $005A50
     charge(12); if (N()) goto loc_005A4E;                        // BMI.W loc_005A4E
     movea_l(CHANNEL_4_ART, A1);                     charge(12);  // LEA ($FF6A20).l,A1
     adda_w(D0, A1);                                 charge(8);   // ADDA.W D0,A1
     move_l(A1, D1);                                 charge(4);   // MOVE.L A1,D1
     move_w(0x27C0, D2);                             charge(8);   // MOVE.W #$27C0,D2
     move_w(0x0140, D3);                             charge(8);   // MOVE.W #$140,D3
-    JSR(0x005A4E, func_001526, 20);                                     // JSR ($001526).l
+    JSR(0x005A4E, func_001526, 20);                              // JSR ($001526).l
 loc_005A4E:
     RTS();                                                       // RTS
 }

@@ -6,9 +6,6 @@
 
 static constexpr uint32_t SINKING_SPRITE_MAPPINGS = 0x0CB924;
 static constexpr uint32_t BACKGROUND_SPRITE_MAPPINGS = 0x0CBA4C;
-// Slot 1's home position (16.16 longs) that the shake offsets are applied to.
-static constexpr uint32_t OBJ_HOME_X = 0x2E;
-static constexpr uint32_t OBJ_HOME_Y = 0x32;
 
 static uint32_t sinking_sprite(uint32_t entry) {
     switch (entry) {
@@ -39,7 +36,7 @@ loc_0057A2:
     movea_l(TITLE_PLANE_B_MAP, A1);                 charge(12);  // LEA ($FF7CC0).l,A1
     move_l(0x60000003, D0);                         charge(12);  // MOVE.L #$60000003,D0
     move_w(read16(TITLE_PLANE_B_Y), D1);            charge(12);  // MOVE.W ($EE64).w,D1
-    BSR(0x0057D2, func_005CE8, 18);                                     // BSR.W $005CE8
+    BSR(0x0057D2, func_005CE8, 18);                              // BSR.W $005CE8
 loc_0057D2:
     charge(12); JMP(0x01ABC6);                                   // JMP ($01ABC6).l
 loc_0057D8:
@@ -53,7 +50,7 @@ loc_0057D8:
     move_l_m(0x00005802, A0 + OBJ_CODE);            charge(20);  // MOVE.L #$5802,(A0)
 loc_005802:
     // Riding with the background (half a pixel a frame) and shaken with the screen.
-    BSR(0x005806, func_005D62, 18);                                     // BSR.W $005D62
+    BSR(0x005806, func_005D62, 18);                              // BSR.W $005D62
     cmp_w(0x0100, read16(TITLE_PLANE_B_Y));         charge(16);  // CMPI.W #$100,($EE64).w
     charge(8); if (Z()) goto loc_005832;                         // BEQ.S loc_005832
     sub_l_m(0x00008000, A0 + OBJ_HOME_Y);           charge(32);  // SUBI.L #$8000,$32(A0)
@@ -61,7 +58,7 @@ loc_005802:
     movea_l(TITLE_PLANE_B_MAP, A1);                 charge(12);  // LEA ($FF7CC0).l,A1
     move_l(0x60000003, D0);                         charge(12);  // MOVE.L #$60000003,D0
     move_w(read16(TITLE_PLANE_B_Y), D1);            charge(12);  // MOVE.W ($EE64).w,D1
-    BSR(0x005832, func_005CE8, 18);                                     // BSR.W $005CE8
+    BSR(0x005832, func_005CE8, 18);                              // BSR.W $005CE8
 loc_005832:
     move_w(read16(A0 + OBJ_HOME_X), D0);            charge(12);  // MOVE.W $2E(A0),D0
     move_w(read16(A0 + OBJ_HOME_Y), D1);            charge(12);  // MOVE.W $32(A0),D1

@@ -20,7 +20,7 @@ static uint32_t second_title_demo(uint32_t entry) {
     }
 loc_00546C:
     moveq(0xE1, D0);                                charge(4);   // MOVEQ #-31,D0
-    JSR(0x005472, func_001380, 18);                                     // JSR ($1380).w
+    JSR(0x005472, func_001380, 18);                              // JSR ($1380).w
     move_w(read16(DEMO_COUNTER), D0);               charge(12);  // MOVE.W ($FFD2).w,D0
     cmp_w(3, D0);                                   charge(8);   // CMPI.W #3,D0
     charge(10); if (!C()) goto loc_00547E;                       // BCC.S loc_00547E
@@ -57,7 +57,7 @@ loc_0054AE:
 loc_0054E0:
     cmp_w(0x0700, D0);                              charge(8);   // CMPI.W #$700,D0
     charge(10); if (!Z()) goto loc_0054EA;                       // BNE.S loc_0054EA
-    BSR(0x0054EA, func_00552E, 18);                                     // BSR.W $00552E
+    BSR(0x0054EA, func_00552E, 18);                              // BSR.W $00552E
 loc_0054EA:
     move_b_m(0x08, GAME_MODE);                      charge(16);  // MOVE.B #8,($F600).w
 loc_0054F0:

@@ -46,12 +46,12 @@ loc_005666:
     charge(10); if (!Z()) goto loc_005698;                       // BNE.S loc_005698
     movea_l(MENU_ART, A1);                          charge(12);  // LEA ($0D0E12).l,A1
     move_w(0x8C40, D2);                             charge(8);   // MOVE.W #$8C40,D2
-    JSR(0x005698, func_001AD2, 20);                                     // JSR ($001AD2).l
+    JSR(0x005698, func_001AD2, 20);                              // JSR ($001AD2).l
 loc_005698:
     movea_l(abs_w(TITLE_PLANE_A_MAP1), A1);         charge(8);   // LEA ($8580).w,A1
     move_l(0x40000003, D0);                         charge(12);  // MOVE.L #$40000003,D0
     move_w(read16(CAMERA_Y), D1);                   charge(12);  // MOVE.W ($EE7C).w,D1
-    BSR(0x0056AA, func_005CE8, 18);                                     // BSR.W $005CE8
+    BSR(0x0056AA, func_005CE8, 18);                              // BSR.W $005CE8
 loc_0056AA:
     charge(12); JMP(0x01ABC6);                                   // JMP ($01ABC6).l
 loc_0056B0:
@@ -62,7 +62,7 @@ loc_0056B0:
     move_l(0x40000003, D0);                         charge(12);  // MOVE.L #$40000003,D0
     moveq(0x27, D1);                                charge(4);   // MOVEQ #$27,D1
     moveq(0x1B, D2);                                charge(4);   // MOVEQ #$1B,D2
-    JSR(0x0056CA, func_0014E6, 18);                                     // JSR ($14E6).w
+    JSR(0x0056CA, func_0014E6, 18);                              // JSR ($14E6).w
     move_to_sr(0x2300);                             charge(16);  // MOVE #$2300,SR
     move_b_m(6, A0 + OBJ_ANIM_TIMER);               charge(16);  // MOVE.B #6,$24(A0)
 loc_0056D4:
@@ -81,7 +81,7 @@ loc_0056E8:
     move_l(0x40000003, D0);                         charge(12);  // MOVE.L #$40000003,D0
     moveq(0x27, D1);                                charge(4);   // MOVEQ #$27,D1
     moveq(0x1B, D2);                                charge(4);   // MOVEQ #$1B,D2
-    JSR(0x005706, func_0014E6, 18);                                     // JSR ($14E6).w
+    JSR(0x005706, func_0014E6, 18);                              // JSR ($14E6).w
     move_to_sr(0x2300);                             charge(16);  // MOVE #$2300,SR
     move_b_m(4, A0 + OBJ_ANIM_TIMER);               charge(16);  // MOVE.B #4,$24(A0)
     move_l_m(0x00005718, A0 + OBJ_CODE);            charge(20);  // MOVE.L #$5718,(A0)

@@ -29,10 +29,10 @@ loc_0052F0:
     tst_w(read16(FADE_STEPS_LEFT));                 charge(12);  // TST.W ($EE50).w
     charge(10); if (!Z()) JMP(0x0052A6);                         // BNE.W $0052A6
     movea_l(abs_w(TITLE_SLOT_4), A0);               charge(8);   // LEA ($B128).w,A0
-    JSR(0x005302, func_005972, 20);                                     // JSR ($005972).l
+    JSR(0x005302, func_005972, 20);                              // JSR ($005972).l
     move_l_m(0x00005802, TITLE_SLOT_1 + OBJ_CODE);  charge(24);  // MOVE.L #$5802,($B04A).w
-    move_w_m(0x0140, TITLE_SLOT_1 + 0x2E);          charge(16);  // MOVE.W #$140,($B078).w
-    move_w_m(0x0070, TITLE_SLOT_1 + 0x32);          charge(16);  // MOVE.W #$70,($B07C).w
+    move_w_m(0x0140, TITLE_SLOT_1 + OBJ_HOME_X);    charge(16);  // MOVE.W #$140,($B078).w
+    move_w_m(0x0070, TITLE_SLOT_1 + OBJ_HOME_Y);    charge(16);  // MOVE.W #$70,($B07C).w
     move_w_m(3, SCREEN_EVENT_ROUTINE);              charge(16);  // MOVE.W #3,($EEC0).w
     move_w_m(0, SCREEN_SHAKE);                      charge(16);  // MOVE.W #0,($EECC).w
     move_w_m(0x0100, VSCROLL_PLANE_B);              charge(16);  // MOVE.W #$100,($F618).w
@@ -45,33 +45,33 @@ loc_005342:
     move_l_m(read32(A0), A2 + 0x80);                charge(24);  // MOVE.L (A0),$80(A2)
     move_l_m(read32(pi_l(A0)), pi_l(A2));           charge(20);  // MOVE.L (A0)+,(A2)+
     charge(10); if (dbra(D0)) goto loc_005342;                   // DBF D0,loc_005342
-    BSR(0x005350, func_005D94, 18);                                     // BSR.W $005D94
+    BSR(0x005350, func_005D94, 18);                              // BSR.W $005D94
     move_b_m(0x1A, VINT_ROUTINE);                   charge(16);  // MOVE.B #$1A,($F62A).w
-    JSR(0x00535A, func_001D18, 18);                                     // JSR ($1D18).w
+    JSR(0x00535A, func_001D18, 18);                              // JSR ($1D18).w
     move_to_sr(0x2700);                             charge(16);  // MOVE #$2700,SR
     movea_l(TITLE_PLANE_B_MAP, A1);                 charge(12);  // LEA ($FF7CC0).l,A1
     move_l(0x60000003, D0);                         charge(12);  // MOVE.L #$60000003,D0
     moveq(39, D1);                                  charge(4);   // MOVEQ #39,D1
     moveq(27, D2);                                  charge(4);   // MOVEQ #27,D2
-    JSR(0x005374, func_0014E6, 20);                                     // JSR ($0014E6).l
+    JSR(0x005374, func_0014E6, 20);                              // JSR ($0014E6).l
     movea_l(abs_w(OBJECT_SLOTS), A0);               charge(8);   // LEA ($B000).w,A0
-    BSR(0x00537C, func_00571E, 18);                                     // BSR.W $00571E
+    BSR(0x00537C, func_00571E, 18);                              // BSR.W $00571E
 loc_00537C:
     // Menu frame: the fade finishes, the objects run; nothing is tested until the menu
     // objects exist. The timer is tested before Start.
     move_b_m(0x1A, VINT_ROUTINE);                   charge(16);  // MOVE.B #$1A,($F62A).w
-    JSR(0x005386, func_001C1A, 18);                                     // JSR ($1C1A).w
-    JSR(0x00538A, func_001D18, 18);                                     // JSR ($1D18).w
+    JSR(0x005386, func_001C1A, 18);                              // JSR ($1C1A).w
+    JSR(0x00538A, func_001D18, 18);                              // JSR ($1D18).w
     tst_w(read16(FADE_STEPS_LEFT));                 charge(12);  // TST.W ($EE50).w
     charge(8); if (Z()) goto loc_00539A;                         // BEQ.S loc_00539A
     sub_w_m(1, FADE_STEPS_LEFT);                    charge(16);  // SUBQ.W #1,($EE50).w
-    JSR(0x00539A, func_003CA4, 20);                                     // JSR ($003CA4).l
+    JSR(0x00539A, func_003CA4, 20);                              // JSR ($003CA4).l
 loc_00539A:
-    JSR(0x0053A0, func_01AADA, 20);                                     // JSR ($01AADA).l
-    JSR(0x0053A6, func_01AD20, 20);                                     // JSR ($01AD20).l
-    BSR(0x0053AA, func_005D94, 18);                                     // BSR.W $005D94
-    JSR(0x0053AE, func_001B28, 18);                                     // JSR ($1B28).w
-    JSR(0x0053B4, func_004C4E, 20);                                     // JSR ($004C4E).l
+    JSR(0x0053A0, func_01AADA, 20);                              // JSR ($01AADA).l
+    JSR(0x0053A6, func_01AD20, 20);                              // JSR ($01AD20).l
+    BSR(0x0053AA, func_005D94, 18);                              // BSR.W $005D94
+    JSR(0x0053AE, func_001B28, 18);                              // JSR ($1B28).w
+    JSR(0x0053B4, func_004C4E, 20);                              // JSR ($004C4E).l
     tst_l(read32(TITLE_SLOT_5 + OBJ_CODE));         charge(16);  // TST.L ($B172).w
     charge(8); if (Z()) goto loc_00537C;                         // BEQ.S loc_00537C
     tst_w(read16(SCREEN_TIMER));                    charge(12);  // TST.W ($F614).w
@@ -94,7 +94,7 @@ loc_00539A:
     move_l_m(5000, NEXT_EXTRA_LIFE_SCORE);          charge(24);  // MOVE.L #5000,($FFC0).w
     move_l_m(5000, P2_NEXT_EXTRA_LIFE_SCORE);       charge(24);  // MOVE.L #5000,($FFC4).w
     move_b(0xE1, D0);                               charge(8);   // MOVE.B #$E1,D0
-    JSR(0x005412, func_001380, 20);                                     // JSR ($001380).l
+    JSR(0x005412, func_001380, 20);                              // JSR ($001380).l
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
     move_b(read8(TITLE_MENU_CHOICE), D0);           charge(12);  // MOVE.B ($FF86).w,D0
     cmp_b(2, D0);                                   charge(8);   // CMPI.B #2,D0
@@ -137,14 +137,14 @@ uint32_t func_00571E(uint32_t) {
     move_l(0x40000003, D0);                         charge(12);  // MOVE.L #$40000003,D0
     moveq(39, D1);                                  charge(4);   // MOVEQ #39,D1
     moveq(27, D2);                                  charge(4);   // MOVEQ #27,D2
-    JSR(0x005738, func_0014E6, 20);                                     // JSR ($0014E6).l
+    JSR(0x005738, func_0014E6, 20);                              // JSR ($0014E6).l
     move_to_sr(0x2300);                             charge(16);  // MOVE #$2300,SR
     movea_l(FINAL_ART_A, A1);                       charge(12);  // LEA ($0D3BB4).l,A1
     move_w(0x9DC0, D2);                             charge(8);   // MOVE.W #$9DC0,D2
-    JSR(0x00574A, func_001AD2, 18);                                     // JSR ($1AD2).w
+    JSR(0x00574A, func_001AD2, 18);                              // JSR ($1AD2).w
     movea_l(FINAL_ART_B, A1);                       charge(12);  // LEA ($0D5CC6).l,A1
     move_w(0x8C40, D2);                             charge(8);   // MOVE.W #$8C40,D2
-    JSR(0x005758, func_001AD2, 18);                                     // JSR ($1AD2).w
+    JSR(0x005758, func_001AD2, 18);                              // JSR ($1AD2).w
     move_l_m(0x000058A8, TITLE_SLOT_3 + OBJ_CODE);  charge(24);  // MOVE.L #$58A8,($B0DE).w
     move_b_m(30, TITLE_SLOT_3 + OBJ_ANIM_TIMER);    charge(16);  // MOVE.B #30,($B102).w
     move_l_m(0x0000576E, A0 + OBJ_CODE);            charge(20);  // MOVE.L #$576E,(A0)
@@ -157,12 +157,12 @@ uint32_t func_005972(uint32_t) {
     move_l(TITLE_CHANNEL_1_FIRST_FRAME, D1);        charge(12);  // MOVE.L #$FF4800,D1
     move_w(0x1C60, D2);                             charge(8);   // MOVE.W #$1C60,D2
     move_w(0x0030, D3);                             charge(8);   // MOVE.W #$30,D3
-    JSR(0x005986, func_001526, 20);                                     // JSR ($001526).l
+    JSR(0x005986, func_001526, 20);                              // JSR ($001526).l
     move_l(TITLE_CHANNEL_2_FIRST_FRAME, D1);        charge(12);  // MOVE.L #$FF4E40,D1
     move_w(0x1CC0, D2);                             charge(8);   // MOVE.W #$1CC0,D2
     move_w(0x0290, D3);                             charge(8);   // MOVE.W #$290,D3
-    JSR(0x00599A, func_001526, 20);                                     // JSR ($001526).l
-    move_b_m(0xB4, A0 + 0x30);                      charge(16);  // MOVE.B #$B4,$30(A0)
+    JSR(0x00599A, func_001526, 20);                              // JSR ($001526).l
+    move_b_m(0xB4, A0 + OBJ_ART_CHANNELS);          charge(16);  // MOVE.B #$B4,$30(A0)
     move_l_m(0x000059A6, A0 + OBJ_CODE);            charge(20);  // MOVE.L #$59A6,(A0)
     FALL_THROUGH(0x0059A6);
 }

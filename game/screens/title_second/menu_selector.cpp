@@ -11,12 +11,6 @@ static constexpr uint32_t MENU_LABEL_ANIMATIONS = 0x005C5A;
 static constexpr uint32_t OVERSEAS_MARK_MAPPINGS = 0x005F62;
 static constexpr uint32_t MENU_FOOTER_MAPPINGS = 0x005F6C;
 static constexpr uint32_t MENU_ART_TILE = 0x8462;
-// The selector's own fields: the turning step and the centre of its two parts.
-static constexpr uint32_t OBJ_TURN_STEP = 0x27;
-static constexpr uint32_t OBJ_CENTRE_X = 0x44;
-static constexpr uint32_t OBJ_CENTRE_Y = 0x46;
-static constexpr uint32_t OBJ_SUB_SPRITE_1 = 0x18;
-static constexpr uint32_t OBJ_SUB_SPRITE_2 = 0x1E;
 
 static uint32_t menu_selector(uint32_t entry) {
     switch (entry) {
@@ -73,7 +67,7 @@ loc_005B8C:
     and_b(3, D0);                                   charge(8);   // ANDI.B #3,D0
     charge(8); if (Z()) goto loc_005B9E;                         // BEQ.S loc_005B9E
     moveq(0x5B, D0);                                charge(4);   // MOVEQ #$5B,D0
-    JSR(0x005B9E, func_001380, 20);                                     // JSR ($001380).l
+    JSR(0x005B9E, func_001380, 20);                              // JSR ($001380).l
 loc_005B9E:
     // Turning: half a turn in steps of 8.
     move_b(read8(A0 + OBJ_ANGLE), D0);              charge(12);  // MOVE.B $26(A0),D0
@@ -85,7 +79,7 @@ loc_005BB0:
     // The two parts 5 pixels either side of the centre; they change places at 0x20 and 0xA0.
     move_b(read8(A0 + OBJ_ANGLE), D0);              charge(12);  // MOVE.B $26(A0),D0
     sub_b(0x68, D0);                                charge(8);   // SUBI.B #$68,D0
-    JSR(0x005BBC, func_001D4C, 18);                                     // JSR ($1D4C).w
+    JSR(0x005BBC, func_001D4C, 18);                              // JSR ($1D4C).w
     muls(5, D1);                                    charge(50);  // MULS.W #5,D1
     asr_l(8, D1);                                   charge(24);  // ASR.L #8,D1
     muls(5, D0);                                    charge(50);  // MULS.W #5,D0
@@ -119,7 +113,7 @@ loc_005BF6:
     move_w_m(D2, pi_w(A1));                         charge(8);   // MOVE.W D2,(A1)+
     move_w_m(D3, pi_w(A1));                         charge(8);   // MOVE.W D3,(A1)+
     move_b_m(D7, A1 + 1);                           charge(12);  // MOVE.B D7,1(A1)
-    JSR(0x005C0E, func_01ABC6, 20);                                     // JSR ($01ABC6).l
+    JSR(0x005C0E, func_01ABC6, 20);                              // JSR ($01ABC6).l
     RTS();                                                       // RTS
 }
 uint32_t func_005AE4(uint32_t) { return menu_selector(0x005AE4); }
@@ -148,7 +142,7 @@ loc_005C10:
 loc_005C42:
     move_b_m(read8(TITLE_MENU_CHOICE), A0 + OBJ_ANIM); charge(20); // MOVE.B ($FF86).w,$20(A0)
     movea_l(MENU_LABEL_ANIMATIONS, A1);             charge(12);  // LEA ($005C5A).l,A1
-    JSR(0x005C54, func_01ABE8, 20);                                     // JSR ($01ABE8).l
+    JSR(0x005C54, func_01ABE8, 20);                              // JSR ($01ABE8).l
     charge(12); JMP(0x01ABC6);                                   // JMP ($01ABC6).l
 }
 uint32_t func_005C10(uint32_t) { return menu_label(0x005C10); }

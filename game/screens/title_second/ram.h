@@ -51,3 +51,15 @@ constexpr uint32_t SAVED_CAMERA_Y = 0xFFFE3E;           // word
 constexpr uint32_t SAVED_WATER_LEVEL = 0xFFFE40;        // word
 constexpr uint32_t SAVED_CAMERA_MAX_Y = 0xFFFE44;       // word: saved camera bottom bound
 constexpr uint32_t SAVED_STATE_B = 0xFFFE46;            // byte: saved camera-boundary event state
+
+// Object fields of the screen's own objects.
+constexpr uint32_t OBJ_HOME_X = 0x2E;                   // long 16.16, slot 1: position the shake is applied to
+constexpr uint32_t OBJ_HOME_Y = 0x32;                   // long 16.16, slot 1
+constexpr uint32_t OBJ_SPRING_POSITION = 0x30;          // long 16.16, slot 3: 0 at rest
+constexpr uint32_t OBJ_SPRING_SIDE = 0x34;              // byte, slot 3: 0 below 0, 0xFF at 0 or above
+constexpr uint32_t OBJ_ART_CHANNELS = 0x30;             // slot 4: timer and index byte of channels 1-4
+constexpr uint32_t OBJ_SUB_SPRITE_1 = 0x18;             // slot 5: two sub-sprite entries (x, y, byte, frame)
+constexpr uint32_t OBJ_SUB_SPRITE_2 = 0x1E;
+constexpr uint32_t OBJ_TURN_STEP = 0x27;                // signed byte, slot 5: +8 or -8
+constexpr uint32_t OBJ_CENTRE_X = 0x44;                 // word, slot 5: centre of the two parts
+constexpr uint32_t OBJ_CENTRE_Y = 0x46;                 // word, slot 5

@@ -5,8 +5,6 @@
 #include "runtime/translated.h"
 
 static constexpr uint32_t SPRING_MAPPINGS = 0x0CB994;
-static constexpr uint32_t OBJ_SPRING_POSITION = 0x30;   // long 16.16, 0 at rest
-static constexpr uint32_t OBJ_SPRING_SIDE = 0x34;       // byte: 0 below 0, 0xFF at 0 or above
 
 static uint32_t spring_object(uint32_t entry) {
     switch (entry) {
@@ -61,7 +59,7 @@ loc_005950:
     add_w_m(D1, A0 + OBJ_YVEL);                     charge(16);  // ADD.W D1,$1A(A0)
     cmp_b(read8(A0 + OBJ_SPRING_SIDE), D2);         charge(12);  // CMP.B $34(A0),D2
     charge(8); if (Z()) goto loc_00595E;                         // BEQ.S loc_00595E
-    asr_m(A0 + OBJ_YVEL);                             charge(16);  // ASR.W $1A(A0)
+    asr_m(A0 + OBJ_YVEL);                           charge(16);  // ASR.W $1A(A0)
 loc_00595E:
     move_w(read16(A0 + OBJ_SPRING_POSITION), D0);   charge(12);  // MOVE.W $30(A0),D0
     neg_w(D0);                                      charge(4);   // NEG.W D0
