@@ -189,8 +189,8 @@ TEST(SecondTitleSkip, PutsTheSceneInItsFinalState) {
     EXPECT_EQ(fixture_ram_read32(TITLE_SLOT_3), 0x0058A8u);
     EXPECT_EQ(fixture_ram_read8(TITLE_SLOT_3 + OBJ_ANIM_TIMER), 30);
     EXPECT_EQ(fixture_ram_read32(TITLE_SLOT_1), 0x005802u);
-    EXPECT_EQ(fixture_ram_read16(TITLE_SLOT_1 + 0x2E), 0x140);
-    EXPECT_EQ(fixture_ram_read16(TITLE_SLOT_1 + 0x32), 0x70);
+    EXPECT_EQ(fixture_ram_read16(TITLE_SLOT_1 + OBJ_HOME_X), 0x140);
+    EXPECT_EQ(fixture_ram_read16(TITLE_SLOT_1 + OBJ_HOME_Y), 0x70);
     EXPECT_EQ(fixture_ram_read16(SCREEN_EVENT_ROUTINE), 3);
     EXPECT_EQ(fixture_ram_read16(SCREEN_SHAKE), 0);
     EXPECT_EQ(fixture_ram_read16(CAMERA_Y), 0x100);

@@ -116,7 +116,7 @@ TEST(SecondTitleBackground, SinkThenSceneStartAndRideWithTheBackground) {
     EXPECT_EQ(fixture_ram_read16(SCREEN_SHAKE), 29);
     EXPECT_EQ(fixture_ram_read16(TITLE_SPLIT_TIMER), 34);
     EXPECT_EQ(fixture_ram_read32(TITLE_PLANE_B_Y), 0x00810000u) << "0x80 and a half, plus half a pixel";
-    EXPECT_EQ(fixture_ram_read32(TITLE_SLOT_1 + 0x32), 0x00EF8000u);
+    EXPECT_EQ(fixture_ram_read32(TITLE_SLOT_1 + OBJ_HOME_Y), 0x00EF8000u);
     EXPECT_EQ(fixture_ram_read16(TITLE_SLOT_1 + OBJ_X), 0x140 - 2) << "shaken";
     EXPECT_EQ(fixture_ram_read16(TITLE_SLOT_1 + OBJ_Y), 0xEF - 2);
     EXPECT_EQ(fixture_ram_read16(TITLE_SLOT_2 + OBJ_X), 0x140 - 2);
@@ -143,7 +143,7 @@ TEST(SecondTitleSpring, SwingsToRestOnItsHundredthStep) {
     EXPECT_EQ(fixture_ram_read32(TITLE_SLOT_3), 0x0058A8u);
     run_object(TITLE_SLOT_3);
     EXPECT_EQ(fixture_ram_read32(TITLE_SLOT_3), 0x0058F0u);
-    EXPECT_EQ(fixture_ram_read16(TITLE_SLOT_3 + 0x30), (uint16_t)-92);
+    EXPECT_EQ(fixture_ram_read16(TITLE_SLOT_3 + OBJ_SPRING_POSITION), (uint16_t)-92);
     EXPECT_EQ(fixture_ram_read16(TITLE_SLOT_3 + OBJ_YVEL), 0x440);
     EXPECT_EQ(fixture_ram_read16(TITLE_SLOT_3 + OBJ_Y), 0x118 + 92);
     int step = 1, lowest = 0x118 + 92, highest = 0x118 + 92;
@@ -208,7 +208,7 @@ TEST(SecondTitleArtChannels, ObjectQueuesOnlyOnFrameChanges) {
     uint32_t after_start = fixture_ram_read32(DMA_QUEUE_PTR);
     EXPECT_EQ(after_start, DMA_QUEUE + 5 * 14) << "two first frames, then channels 2 to 4";
     EXPECT_EQ(fixture_ram_read32(TITLE_SLOT_4), 0x0059A6u);
-    EXPECT_EQ(fixture_ram_read8(TITLE_SLOT_4 + 0x30), 0xB3);
+    EXPECT_EQ(fixture_ram_read8(TITLE_SLOT_4 + OBJ_ART_CHANNELS), 0xB3);
     fixture_ram_write16(DMA_QUEUE, 0);
     fixture_ram_write32(DMA_QUEUE_PTR, DMA_QUEUE);
     for (int frame = 0; frame < 9; frame++) run_object(TITLE_SLOT_4);
@@ -227,8 +227,8 @@ TEST(SecondTitleMenuSelector, TogglesTurnsAndIgnoresInputWhileTurning) {
     run_object(TITLE_SLOT_5);
     EXPECT_EQ(fixture_ram_read8(TITLE_MENU_CHOICE), 1);
     EXPECT_EQ(fixture_ram_read8(TITLE_SLOT_5 + OBJ_ANGLE), 0x80);
-    EXPECT_EQ(fixture_ram_read8(TITLE_SLOT_5 + 0x1D), 2) << "entry 1 frame at choice 1";
-    EXPECT_EQ(fixture_ram_read8(TITLE_SLOT_5 + 0x23), 1) << "entry 2 frame at choice 1";
+    EXPECT_EQ(fixture_ram_read8(TITLE_SLOT_5 + OBJ_SUB_SPRITE_1 + 5), 2) << "entry 1 frame at choice 1";
+    EXPECT_EQ(fixture_ram_read8(TITLE_SLOT_5 + OBJ_SUB_SPRITE_2 + 5), 1) << "entry 2 frame at choice 1";
     EXPECT_EQ(fixture_ram_read16(TITLE_SLOT_5 + OBJ_SUB_SPRITE_COUNT), 2);
     EXPECT_TRUE(fixture_ram_read8(TITLE_SLOT_5 + OBJ_RENDER_FLAGS) & 0x40);
 
@@ -243,8 +243,8 @@ TEST(SecondTitleMenuSelector, TogglesTurnsAndIgnoresInputWhileTurning) {
         EXPECT_EQ(fixture_ram_read8(TITLE_MENU_CHOICE), 0) << frame;
     }
     EXPECT_EQ(fixture_ram_read8(TITLE_SLOT_5 + OBJ_ANGLE), 0x00) << "half a turn in 15 frames";
-    EXPECT_EQ(fixture_ram_read8(TITLE_SLOT_5 + 0x1D), 0);
-    EXPECT_EQ(fixture_ram_read8(TITLE_SLOT_5 + 0x23), 3);
+    EXPECT_EQ(fixture_ram_read8(TITLE_SLOT_5 + OBJ_SUB_SPRITE_1 + 5), 0);
+    EXPECT_EQ(fixture_ram_read8(TITLE_SLOT_5 + OBJ_SUB_SPRITE_2 + 5), 3);
     run_object(TITLE_SLOT_5);
     EXPECT_EQ(fixture_ram_read8(TITLE_MENU_CHOICE), 1) << "down read on the 16th frame";
     EXPECT_EQ(fixture_ram_read8(TITLE_SLOT_5 + OBJ_ANGLE), 0x10);
