@@ -108,6 +108,22 @@ static uint16_t ReadCartridge(VoskODEmu* state, uint32_t address)
     return 0;
 }
 
+// Accesses past the end of the external RAM since the last soft reset. A game that
+// expects more save RAM than the cartridge declares reaches past it on every access of
+// its save code: the first such access is logged, the rest only counted.
+static uint64_t s_external_ram_stray;
+static const char kStrayCounted[] = "; further accesses past the end are counted, not logged";
+
+void ExternalRAM_ResetStrayCount(void)
+{
+    s_external_ram_stray = 0;
+}
+
+uint64_t VoskODEmu_ExternalRAMStrayAccesses(void)
+{
+    return s_external_ram_stray;
+}
+
 // The bytes of external RAM that the bus may reach: the declared size, never more than
 // the array holds (a size from a damaged state image must not reach past it).
 static uint64_t ExternalRAMLimit(const VoskODEmu* state)
@@ -122,8 +138,9 @@ static uint16_t ReadExternalRAM(VoskODEmu* state, uint32_t address)
     const uint64_t size = ExternalRAMLimit(state);
     if (offset < size)
         return (uint16_t)((state->external_ram[offset] << 8) | state->external_ram[offset + 1]);
-    VOSKODEMU_BUS_MESSAGE(state, "Attempted to read past the end of external RAM (0x%lX when the external RAM ends at 0x%lX)",
-                          (unsigned long)offset, (unsigned long)size);
+    if (s_external_ram_stray++ == 0)
+        VOSKODEMU_BUS_MESSAGE(state, "Attempted to read past the end of external RAM (0x%lX when the external RAM ends at 0x%lX)%s",
+                              (unsigned long)offset, (unsigned long)size, kStrayCounted);
     return 0xFFFF;
 }
 
@@ -132,8 +149,9 @@ static void WriteExternalRAM(VoskODEmu* state, uint32_t address, bool high, bool
     const uint32_t offset = address & 0x1FFFFE;
     const uint64_t size = ExternalRAMLimit(state);
     if (offset >= size) {
-        VOSKODEMU_BUS_MESSAGE(state, "Attempted to write past the end of external RAM (0x%lX when the external RAM ends at 0x%lX)",
-                              (unsigned long)offset, (unsigned long)size);
+        if (s_external_ram_stray++ == 0)
+            VOSKODEMU_BUS_MESSAGE(state, "Attempted to write past the end of external RAM (0x%lX when the external RAM ends at 0x%lX)%s",
+                                  (unsigned long)offset, (unsigned long)size, kStrayCounted);
         return;
     }
     switch (state->external_ram_info.data_width) {

@@ -8,6 +8,9 @@
                (unsigned long)(state)->m68k.program_counter, (unsigned int)(state)->z80.pc \
                __VA_OPT__(, ) __VA_ARGS__)
 
+// A soft reset starts a new count of accesses past the end of the external RAM.
+void ExternalRAM_ResetStrayCount(void);
+
 // The frame walk starts: every device's frame position goes back to 0 and `walking`
 // becomes the one context allowed to run the 68000.
 void Sync_BeginFrame(SyncContext* walking);

@@ -19,6 +19,7 @@ static uint32_t ImageLong(const VoskODEmu* state, uint64_t byte_offset)
 
 void VoskODEmu_ParseExternalRAMHeader(VoskODEmu* state)
 {
+    ExternalRAM_ResetStrayCount();
     const uint64_t length = state->cartridge != nullptr ? state->cartridge_length : 0;
     if (length < 217)
         return;

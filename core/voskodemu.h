@@ -347,6 +347,9 @@ void SyncIOPortAndWrite(SyncContext* context, uint64_t time, uint8_t port, uint8
 
 // Reads the cartridge header's external-RAM record into the state (first step of a soft reset).
 void VoskODEmu_ParseExternalRAMHeader(VoskODEmu* state);
+// Accesses past the end of the external RAM since the last soft reset (only the first
+// one is logged).
+uint64_t VoskODEmu_ExternalRAMStrayAccesses(void);
 
 // ---------------------------------------------------------------------------
 // Write hooks for the tooling: (byte address, byte, master-cycle time); null when unused.

@@ -392,6 +392,9 @@ static int shutdown_all(void)
     // carry a change not hashed yet.
     sram_frame_check(s_frame);
     if (g_sram.dirty) runner_sram_flush();
+    if (VoskODEmu_ExternalRAMStrayAccesses() > 1)
+        fprintf(stderr, "[SRAM] %llu accesses reached past the end of save RAM (only the first was logged)\n",
+                (unsigned long long)VoskODEmu_ExternalRAMStrayAccesses());
     if (s_cfg.server_running) cmd_server_shutdown();
     if (s_cfg.framelog) fclose(s_cfg.framelog);
     s_cfg.framelog = nullptr;

@@ -41,11 +41,15 @@ size_t sram_load(const char* path, uint8_t* bytes, size_t size)
     }
     if (!f) {
         fprintf(stderr, "[SRAM] no save file yet (%s) \xE2\x80\x94 starting fresh\n", path);
+        memset(bytes, 0, size);
         return 0;
     }
     size_t n = fread(bytes, 1, size, f);
     fclose(f);
-    fprintf(stderr, "[SRAM] loaded %zu/%zu bytes from %s\n", n, size, path);
+    // A short file holds the start of the save RAM: what it lacks reads as 0.
+    memset(bytes + n, 0, size - n);
+    fprintf(stderr, "[SRAM] loaded %zu/%zu bytes from %s%s\n", n, size, path,
+            n < size ? " (the rest is 0)" : "");
     return n;
 }
 

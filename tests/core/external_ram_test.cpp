@@ -197,11 +197,26 @@ TEST_F(ExternalRAMTest, ExternalRAMOnTheBusByDataWidth)
         EXPECT_EQ(ReadWord(0x3FFFFE - 0x1FC000), (state->external_ram[0x3FFE] << 8) | state->external_ram[0x3FFF]);
         EXPECT_TRUE(Messages().empty());
 
+        // Past the end: the first access is logged, every later one only counted.
+        EXPECT_EQ(VoskODEmu_ExternalRAMStrayAccesses(), 0u);
         EXPECT_EQ(ReadWord(0x204000), 0xFFFF);
         WriteWord(0x204002, 0x1234);
+        for (int i = 0; i < 1000; i++) ReadWord(0x204000 + 2 * (i & 0xFF));
         EXPECT_EQ(Messages(), (std::vector<std::string>{
-                                  Prefixed("Attempted to read past the end of external RAM (0x4000 when the external RAM ends at 0x4000)"),
-                                  Prefixed("Attempted to write past the end of external RAM (0x4002 when the external RAM ends at 0x4000)")}));
+                                  Prefixed("Attempted to read past the end of external RAM (0x4000 when the external RAM ends at 0x4000)"
+                                           "; further accesses past the end are counted, not logged")}));
+        EXPECT_EQ(VoskODEmu_ExternalRAMStrayAccesses(), 1002u);
+        EXPECT_EQ(state->external_ram[0x4002], 0) << "a write past the end stores nothing";
+
+        // A soft reset starts a new count, and the first access after it is logged again.
+        Parse();
+        EXPECT_EQ(VoskODEmu_ExternalRAMStrayAccesses(), 0u);
+        WriteByte(0xA130F1, 0x01);
+        ClearMessages();  // the record's own remarks
+        WriteWord(0x204002, 0x1234);
+        EXPECT_EQ(Messages(), (std::vector<std::string>{
+                                  Prefixed("Attempted to write past the end of external RAM (0x4002 when the external RAM ends at 0x4000)"
+                                           "; further accesses past the end are counted, not logged")}));
 
         // A byte write of 0 unmaps it; the even byte of the control register does nothing.
         WriteByte(0xA130F0, 0x00);
@@ -294,7 +309,8 @@ TEST_F(ExternalRAMTest, ASizeBeyondTheArrayNeverReachesPastIt)
         } else {
             char expected[160];
             snprintf(expected, sizeof(expected),
-                     "Attempted to %s past the end of external RAM (0x%X when the external RAM ends at 0x10000)",
+                     "Attempted to %s past the end of external RAM (0x%X when the external RAM ends at 0x10000)"
+                     "; further accesses past the end are counted, not logged",
                      c.write ? "write" : "read", offset);
             EXPECT_EQ(Messages(), std::vector<std::string>{Prefixed(expected)});
         }

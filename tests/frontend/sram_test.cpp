@@ -43,11 +43,41 @@ TEST(SaveRam, WrittenThirtyFramesAfterTheLastChange)
     static uint8_t back[8192];
     testing::internal::CaptureStderr();
     EXPECT_EQ(sram_load(path.c_str(), back, sizeof back), sizeof back);
-    EXPECT_EQ(sram_load((dir + "none.srm").c_str(), back, 16), 0u);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("[SRAM] loaded 8192/8192 bytes from"), std::string::npos);
-    EXPECT_NE(err.find("[SRAM] no save file yet"), std::string::npos);
+    EXPECT_EQ(err.find("the rest is 0"), std::string::npos);
     EXPECT_EQ(memcmp(back, ram, sizeof ram), 0);
+}
+
+TEST(SaveRam, MissingOrShortFileLeavesTheRestZero)
+{
+    // Whatever the RAM held before (an earlier image's bytes) never survives a load:
+    // the file's bytes come first and everything after them reads as 0.
+    std::string dir = fe_scratch_dir("srm-short");
+    ASSERT_TRUE(fe_write_file(dir + "short.srm", std::vector<uint8_t>{0x4C, 0x44, 0x12}));
+    ASSERT_TRUE(fe_write_file(dir + "empty.srm", std::vector<uint8_t>{}));
+    struct Case {
+        const char* file;
+        size_t loaded;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"short.srm", 3, "[SRAM] loaded 3/64 bytes from"},
+        {"empty.srm", 0, "[SRAM] loaded 0/64 bytes from"},
+        {"none.srm", 0, "[SRAM] no save file yet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        uint8_t ram[64];
+        memset(ram, 0xEE, sizeof ram);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(sram_load((dir + c.file).c_str(), ram, sizeof ram), c.loaded);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.log), std::string::npos) << err;
+        const uint8_t file_bytes[] = {0x4C, 0x44, 0x12};
+        EXPECT_EQ(memcmp(ram, file_bytes, c.loaded), 0);
+        for (size_t i = c.loaded; i < sizeof ram; i++) ASSERT_EQ(ram[i], 0) << "byte " << i;
+    }
 }
 
 TEST(SaveRam, FailedWritesKeepTheOldFileAndRetry)
