@@ -25,7 +25,6 @@ constexpr uint32_t RETURN_CAMERA_MAX_Y = 0xFFFE62;     // word
 constexpr uint32_t RETURN_BOUNDS_ROUTINE = 0xFFFE64;   // byte
 
 // ---- Zone title card and its elements ------------------------------------------------------
-constexpr uint32_t TITLE_CARD_SLOT = 0xFFB250;         // slot 8: the card the level start waits for
 constexpr uint32_t OBJ_CARD_ELEMENTS_ALIVE = 0x30;     // word: elements created and not yet gone
 constexpr uint32_t OBJ_CARD_EXIT_CLOCK = 0x32;         // word: frames since the hold ended
 constexpr uint32_t OBJ_CARD_ELEMENTS_MOVING = 0x34;    // word: an element still sliding in writes $FF to its byte
