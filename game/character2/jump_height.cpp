@@ -75,11 +75,11 @@ loc_01782E:
     charge(12); if (Z()) goto loc_0178CC;                        // BEQ.W loc_0178CC
     tst_b(read8(PLAYER_SPECIAL_STATE));             charge(12);  // TST.B ($FE19).w
     charge(10); if (!Z()) goto loc_01786C;                       // BNE.S loc_01786C
-    cmp_b(7, read8(PROGRESS_FLAGS));                charge(16);  // CMPI.B #7,($FFB1).w
+    cmp_b(7, read8(PROGRESS_FULL_COUNT));                charge(16);  // CMPI.B #7,($FFB1).w
     charge(10); if (!C()) goto loc_01785E;                       // BCC.S loc_01785E
     cmp_b(7, read8(PROGRESS_COUNT));                charge(16);  // CMPI.B #7,($FFB0).w
     charge(8); if (C()) goto loc_01786C;                         // BCS.S loc_01786C
-    tst_b(read8(PROGRESS_COUNT_LOCK));              charge(12);  // TST.B ($FFBA).w
+    tst_b(read8(ITEM_HIGH_FLAG));              charge(12);  // TST.B ($FFBA).w
     charge(10); if (!Z()) goto loc_01786C;                       // BNE.S loc_01786C
 loc_01785E:
     cmp_w(50, read16(RINGS));                       charge(16);  // CMPI.W #50,($FE20).w
@@ -120,7 +120,7 @@ loc_0178CE:
     move_w_m(60, SPECIAL_RING_DRAIN_TIMER);         charge(16);  // MOVE.W #60,($F670).w
     move_b_m(0x81, A0 + OBJ_OBJECT_CONTROL);        charge(16);  // MOVE.B #$81,$2E(A0)
     move_b_m(0x1F, A0 + OBJ_ANIM);                  charge(16);  // MOVE.B #$1F,$20(A0)
-    cmp_b(7, read8(PROGRESS_FLAGS));                charge(16);  // CMPI.B #7,($FFB1).w
+    cmp_b(7, read8(PROGRESS_FULL_COUNT));                charge(16);  // CMPI.B #7,($FFB1).w
     charge(10); if (!C()) goto higher;                           // BCC.S higher
     move_b_m(1, PLAYER_SPECIAL_STATE);              charge(16);  // MOVE.B #1,($FE19).w
     move_l_m(FORM_EFFECT_CODE, FORM_EFFECT_SLOT);   charge(24);  // MOVE.L #$019156,($CBC0).w

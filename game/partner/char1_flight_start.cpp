@@ -45,7 +45,7 @@ loc_01511C:
     charge(10); if (!Z()) goto loc_015156;                       // BNE.S loc_015156
     tst_b(read8(PLAYER_STATE_FLAGS));               charge(12);  // TST.B ($F667).w
     charge(10); if (!Z()) goto loc_01515C;                       // BNE.S loc_01515C
-    cmp_b(7, read8(PROGRESS_FLAGS));                charge(16);  // CMPI.B #7,($FFB1).w
+    cmp_b(7, read8(PROGRESS_FULL_COUNT));                charge(16);  // CMPI.B #7,($FFB1).w
     charge(8); if (C()) goto loc_01515C;                         // BCS.S loc_01515C
     cmp_w(50, read16(RINGS));                       charge(16);  // CMPI.W #50,($FE20).w
     charge(8); if (C()) goto loc_01515C;                         // BCS.S loc_01515C

@@ -82,11 +82,11 @@ loc_0119A2:
     // No shield kind: the transformation needs progress (the flags, or the count while it
     // is not locked), 50 rings and the level timer running.
 loc_0119D2:
-    cmp_b(7, read8(PROGRESS_FLAGS));                charge(16);  // CMPI.B #7,($FFB1).w
+    cmp_b(7, read8(PROGRESS_FULL_COUNT));                charge(16);  // CMPI.B #7,($FFB1).w
     charge(10); if (!C()) goto loc_0119E8;                       // BCC.S loc_0119E8
     cmp_b(7, read8(PROGRESS_COUNT));                charge(16);  // CMPI.B #7,($FFB0).w
     charge(8); if (C()) goto loc_0119F6;                         // BCS.S loc_0119F6
-    tst_b(read8(PROGRESS_COUNT_LOCK));              charge(12);  // TST.B ($FFBA).w
+    tst_b(read8(ITEM_HIGH_FLAG));              charge(12);  // TST.B ($FFBA).w
     charge(10); if (!Z()) goto loc_0119F6;                       // BNE.S loc_0119F6
 loc_0119E8:
     cmp_w(50, read16(RINGS));                       charge(16);  // CMPI.W #50,($FE20).w

@@ -70,8 +70,9 @@ constexpr uint32_t SAVED_P2_X = 0xFFFE4C;              // word: restart x of com
 constexpr uint32_t SAVED_P2_Y = 0xFFFE4E;              // word
 constexpr uint32_t SAVED_P2_ART = 0xFFFE56;            // word
 constexpr uint32_t SAVED_P2_LAYER = 0xFFFE58;          // word
-constexpr uint32_t PROGRESS_FLAGS = 0xFFFFB1;          // byte: 7 or more, the transformation is possible and takes the higher form
-constexpr uint32_t PROGRESS_COUNT_LOCK = 0xFFFFBA;     // byte: nonzero, progress_count ($FFFFB0) no longer allows the transformation
+// $FFFFB1 (7 or more: the transformation is possible and takes the higher form) and
+// $FFFFBA (nonzero: progress_count no longer allows it) are PROGRESS_FULL_COUNT and
+// ITEM_HIGH_FLAG of runtime/game_ram.h.
 constexpr uint32_t FORM_EFFECT_SLOT = 0xFFCBC0;        // object slot: the special form's companion effect
 constexpr uint32_t FORM_ORBIT_SLOTS = 0xFFCD7C;        // object slot: the first of the higher form's four orbiting sprites
 constexpr uint32_t FALL_DEATH_OFF = 0xFFF665;          // byte: nonzero, falling out of the level does not kill

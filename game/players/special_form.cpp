@@ -28,7 +28,7 @@ uint32_t func_011A16(uint32_t) {
     move_l_m(FORM_MAPPINGS, A0 + OBJ_MAPPINGS);     charge(24);  // MOVE.L #$146816,$C(A0)
     move_b_m(0x81, A0 + OBJ_OBJECT_CONTROL);        charge(16);  // MOVE.B #$81,$2E(A0)
     move_b_m(0x1F, A0 + OBJ_ANIM);                  charge(16);  // MOVE.B #$1F,$20(A0)
-    cmp_b(7, read8(PROGRESS_FLAGS));                charge(16);  // CMPI.B #7,($FFB1).w
+    cmp_b(7, read8(PROGRESS_FULL_COUNT));                charge(16);  // CMPI.B #7,($FFB1).w
     charge(10); if (!C()) goto higher;                           // BCC.S higher
     move_b_m(1, PLAYER_SPECIAL_STATE);              charge(16);  // MOVE.B #1,($FE19).w
     move_l_m(FORM_EFFECT_CODE, FORM_EFFECT_SLOT);   charge(24);  // MOVE.L #$019156,($CBC0).w

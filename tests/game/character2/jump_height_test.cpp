@@ -90,7 +90,7 @@ TEST_F(JumpHeight, GlideStart) {
         put8(OBJ_X_RADIUS, 7);
         fixture_ram_write8(CHAR2_MOVE_STATE, 0xFF);
         fixture_ram_write16(RINGS, 49);
-        fixture_ram_write8(PROGRESS_FLAGS, 7);
+        fixture_ram_write8(PROGRESS_FULL_COUNT, 7);
         fixture_ram_write8(HUD_TIMER_RUNNING, 1);
         pad(BUTTON_A, BUTTON_A);
         call(JUMP_HEIGHT);
@@ -165,9 +165,9 @@ TEST_F(JumpHeight, SpecialFormConditions) {
         put8(OBJ_JUMPING, 1);
         put8(OBJ_STATUS, 2);
         put16(OBJ_YVEL, 0x100);
-        fixture_ram_write8(PROGRESS_FLAGS, c.flags);
+        fixture_ram_write8(PROGRESS_FULL_COUNT, c.flags);
         fixture_ram_write8(PROGRESS_COUNT, c.count);
-        fixture_ram_write8(PROGRESS_COUNT_LOCK, c.lock);
+        fixture_ram_write8(ITEM_HIGH_FLAG, c.lock);
         fixture_ram_write16(RINGS, c.rings);
         fixture_ram_write8(HUD_TIMER_RUNNING, c.timer);
         fixture_ram_write8(PLAYER_SPECIAL_STATE, c.special);
@@ -201,7 +201,7 @@ TEST_F(JumpHeight, SpecialFormSetUp) {
         put16(OBJ_XVEL, 0x345);
         put16(OBJ_YVEL, 0x100);
         put8(OBJ_INVINCIBILITY_TIMER, 20);
-        fixture_ram_write8(PROGRESS_FLAGS, c.flags);
+        fixture_ram_write8(PROGRESS_FULL_COUNT, c.flags);
         fixture_ram_write8(PROGRESS_COUNT, c.count);
         fixture_ram_write16(RINGS, 50);
         fixture_ram_write8(HUD_TIMER_RUNNING, 1);

@@ -251,7 +251,7 @@ protected:
     // Character 1 alone in slot 0 with everything the powered-up form needs.
     void alone() {
         fixture_ram_write16(PLAYER_MODE, 2);
-        fixture_ram_write8(PROGRESS_FLAGS, 7);
+        fixture_ram_write8(PROGRESS_FULL_COUNT, 7);
         fixture_ram_write16(RINGS, 50);
         fixture_ram_write8(HUD_TIMER_RUNNING, 1);
     }
@@ -330,7 +330,7 @@ TEST_F(Char1FlightStart, TransformOrFly) {
         SetUp();
         alone();
         fixture_ram_write8(PLAYER_STATE_FLAGS, c.powered);
-        fixture_ram_write8(PROGRESS_FLAGS, c.progress);
+        fixture_ram_write8(PROGRESS_FULL_COUNT, c.progress);
         fixture_ram_write16(RINGS, c.rings);
         fixture_ram_write8(HUD_TIMER_RUNNING, c.timer_running);
         fixture_ram_write16(PARTNER_AI_STATE, 0);

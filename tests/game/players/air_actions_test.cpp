@@ -162,9 +162,9 @@ TEST(AirActions, TransformationConditions) {
         SCOPED_TRACE(testing::Message() << "flags " << (int)c.flags << " count " << (int)c.count << " lock "
                                         << (int)c.lock << " rings " << c.rings << " timer " << (int)c.timer);
         begin_action(c.status2);
-        fixture_ram_write8(PROGRESS_FLAGS, c.flags);
+        fixture_ram_write8(PROGRESS_FULL_COUNT, c.flags);
         fixture_ram_write8(0xFFFFB0, c.count);
-        fixture_ram_write8(PROGRESS_COUNT_LOCK, c.lock);
+        fixture_ram_write8(ITEM_HIGH_FLAG, c.lock);
         fixture_ram_write16(RINGS, c.rings);
         fixture_ram_write8(HUD_TIMER_RUNNING, c.timer);
         call(AIR_ACTIONS);
@@ -184,7 +184,7 @@ TEST(AirActions, TransformationSetsTheForm) {
     for (uint8_t flags : {6, 7}) {
         SCOPED_TRACE(testing::Message() << "progress_flags " << (int)flags);
         begin_action(0x00);
-        fixture_ram_write8(PROGRESS_FLAGS, flags);
+        fixture_ram_write8(PROGRESS_FULL_COUNT, flags);
         fixture_ram_write8(0xFFFFB0, 7);
         fixture_ram_write16(RINGS, 50);
         fixture_ram_write8(SLOT + OBJ_INVINCIBILITY_TIMER, 0x40);
