@@ -12,3 +12,8 @@ constexpr uint32_t ZONE_ACT_ACT = 0xFFFE11;            // byte: the act byte of 
 
 // ---- Plane B band tables -------------------------------------------------------------------
 constexpr uint32_t SCROLL_TABLE = 0xFFA800;            // per-band word pairs {x, x rounded to 16}, then band values
+
+// ---- Zone 0 act 1 background of the second program ------------------------------------------
+constexpr uint32_t PLANE_B_X_STEP = 0xFFEE8E;          // word after plane_b_x: step counter, +6 a frame
+constexpr uint32_t ZONE0_BG_DRIFT = 0xFFA83C;          // long, 16.16: drift of the act 1 background top
+constexpr uint32_t ZONE0_RIPPLE_PLANE_A = 0xFFA840;    // up to 224 words: plane A scroll under water
