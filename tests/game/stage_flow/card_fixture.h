@@ -183,6 +183,18 @@ inline void run_frame() {
     mark_on_screen();
 }
 
+// Runs frames until `done`, with a bound only against a hang; returns the frames run.
+template <typename Done>
+uint32_t run_until(Done done, uint32_t bound = 3000) {
+    uint32_t frames = 0;
+    while (!done() && frames < bound) {
+        run_frame();
+        frames++;
+    }
+    EXPECT_LT(frames, bound);
+    return frames;
+}
+
 // Elements of the owner alive now.
 inline uint32_t elements_present() {
     uint32_t count = 0;

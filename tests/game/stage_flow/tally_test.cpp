@@ -31,17 +31,6 @@ void tally_in_place() {
     run_frame();
 }
 
-template <typename Done>
-uint32_t run_until(Done done, uint32_t bound = 2000) {
-    uint32_t frames = 0;
-    while (!done() && frames < bound) {
-        run_frame();
-        frames++;
-    }
-    EXPECT_LT(frames, bound);
-    return frames;
-}
-
 }  // namespace
 
 TEST(Tally, TimeBonusBySeconds) {
@@ -186,7 +175,7 @@ TEST(Tally, CountsOnlyTheElementsCreated) {
     tally_in_place();
     EXPECT_EQ(word(OWNER_SLOT, OBJ_CARD_ELEMENTS_ALIVE), 5);
     EXPECT_EQ(elements_present(), 5u);
-    run_until([] { return code(OWNER_SLOT) == 0; }, 3000);
+    run_until([] { return code(OWNER_SLOT) == 0; });
     EXPECT_EQ(fixture_ram_read8(END_OF_ACT_FLAG), 0xFF);
 }
 

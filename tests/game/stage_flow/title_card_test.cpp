@@ -17,18 +17,6 @@ void start_card(uint16_t zone_act, uint16_t apparent, bool act_change = false) {
     create_owner(TITLE_CARD, act_change);
 }
 
-// Runs frames until `done` or a bound against a hang; returns the frames run.
-template <typename Done>
-uint32_t run_until(Done done, uint32_t bound = 1000) {
-    uint32_t frames = 0;
-    while (!done() && frames < bound) {
-        run_frame();
-        frames++;
-    }
-    EXPECT_LT(frames, bound);
-    return frames;
-}
-
 uint32_t plc_entry_source(uint32_t i) { return fixture_ram_read32(PLC_QUEUE + 6 * i); }
 bool plc_holds(uint32_t source) {
     for (uint32_t i = 0; i < 16; i++)
