@@ -30,7 +30,7 @@ loc_00D3B0:
     move_w(D0, D1);                                 charge(4);   // MOVE.W D0,D1
     lsl_w(2, D0);                                   charge(10);  // LSL.W #2,D0
     add_w(D1, D0);                                  charge(4);   // ADD.W D1,D0
-    movea_l(SAVE_BLOCK_B, A1);                      charge(8);   // LEA ($E6AC).w,A1
+    movea_l(abs_w(SAVE_BLOCK_B), A1);               charge(8);   // LEA ($E6AC).w,A1
     adda_w(D0, A1);                                 charge(8);   // ADDA.W D0,A1
     move_l_m(A1, A0 + SLOT_RECORD_PTR);             charge(16);  // MOVE.L A1,$30(A0)
     move_b(read8(A1 + SLOT_MODE_ENTRY), D0);        charge(12);  // MOVE.B 2(A1),D0

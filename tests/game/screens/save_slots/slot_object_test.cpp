@@ -60,7 +60,7 @@ TEST_F(SlotObject, SetUpReadsTheRecord) {
     set_record(3, {0x02, 0x77, 0x35, 0x07, 0x12, 0x34, 0x6C, 0x6C, 5, 2});
     setup_slot(3);
     uint32_t o = slot_object(3);
-    EXPECT_EQ(fixture_ram_read32(o + SLOT_RECORD_PTR), record(3));
+    EXPECT_EQ(fixture_ram_read32(o + SLOT_RECORD_PTR), 0xFF000000u | record(3)) << "LEA of a short address sign-extends";
     EXPECT_EQ(field16(3, SLOT_PLAYER_MODE), 3);
     EXPECT_EQ(field16(3, SLOT_ZONE_CURSOR), 7);
     EXPECT_EQ(field8(3, SLOT_PROGRESS_COPY), 7);
