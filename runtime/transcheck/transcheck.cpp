@@ -886,6 +886,20 @@ void checker::walk(int fi) {
                 known = false;
                 reachable = !cf.code_ends();
             } else {
+                // An absolute short address is sign-extended: LEA ($B000).w gives 0xFFFFB000,
+                // which movea_l of a 24-bit name (0x00FFB000) does not.
+                if (std::strcmp(in.mnemonic, "LEA") == 0 && in.count == 2 && in.op[0].mode == TC_ABSW && (in.op[0].value & 0x8000) != 0) {
+                    bool long_move = false, extended = false;
+                    for (size_t k = it.a; k < it.b; k++) {
+                        if (t[k].type != T_IDENT) continue;
+                        if (t[k].text == "movea_l") long_move = true;
+                        if (t[k].text == "abs_w" || t[k].text == "sext_w") extended = true;
+                    }
+                    if (long_move && !extended)
+                        add(fi, it.line, TC_K_LINT,
+                            "'" + std::string(it.comment) +
+                                "' sign-extends its short address: movea_w, or movea_l of abs_w(...)");
+                }
                 if (!known && !warned_no_start && fn.kind == FN_BODY && !fn.has_first_loc) {
                     add(fi, it.line, TC_K_ENTRY,
                         "instruction in body " + std::string(fn.name) + " before its first loc_ label");

@@ -254,7 +254,7 @@ loc_05C76A:
 loc_05C770:
     move_l_m(0x05C790, A0);                         charge(20);  // MOVE.L #$05C790,(A0)
     add_w_m(4, A0 + OBJ_Y);                         charge(16);  // ADDQ.W #4,$14(A0)
-    movea_l(ATTACHED_SPRITE_SLOT, A1);              charge(8);   // LEA ($CC0A).w,A1
+    movea_w(ATTACHED_SPRITE_SLOT, A1);              charge(8);   // LEA ($CC0A).w,A1
     move_l_m(0x0160A6, A1);                         charge(20);  // MOVE.L #$0160A6,(A1)
     move_w_m(A0, A1 + ATTACHED_PART_PARENT);        charge(12);  // MOVE.W A0,$30(A1)
     move_l_m(0x05C82C, ATTACHED_PART_FIXUP_SLOT);   charge(24);  // MOVE.L #$05C82C,($CC54).w

@@ -44,7 +44,7 @@ loc_05C2E0:
     move_w_m(0x8004, A6);                           charge(12);  // MOVE.W #$8004,(A6)
     move_w_m(0x8700, A6);                           charge(12);  // MOVE.W #$8700,(A6)
     clr_w_m(RAM_DECOMP_COUNT);                      charge(16);  // CLR.W ($FF0E).w
-    movea_l(RAM_DECOMP_SAVED, A1);                  charge(8);   // LEA ($FF10).w,A1
+    movea_w(RAM_DECOMP_SAVED, A1);                  charge(8);   // LEA ($FF10).w,A1
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
     moveq(26, D1);                                  charge(4);   // MOVEQ #26,D1
 clear_queues:
@@ -67,7 +67,7 @@ clear_queues:
     clr_b_m(HUD_RINGS_SPRITES_ON);                  charge(16);  // CLR.B ($F711).w
     clr_b_m(EVENT_STAGE);                           charge(16);  // CLR.B ($FAA9).w
     clr_b_m(EVENT_COUNTER);                         charge(16);  // CLR.B ($FA88).w
-    movea_l(OBJECT_SLOTS, A1);                      charge(8);   // LEA ($B000).w,A1
+    movea_w(OBJECT_SLOTS, A1);                      charge(8);   // LEA ($B000).w,A1
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
     move_w(0x7FF, D1);                              charge(8);   // MOVE.W #$7FF,D1
 clear_slots:
@@ -78,7 +78,7 @@ clear_slots:
     JSR(0x05C3A6, func_01AA6E, 20);                              // JSR ($01AA6E).l
     move_w_m(0x293, SCREEN_TIMER);                  charge(16);  // MOVE.W #$293,($F614).w
     movea_l(COUNTDOWN_PALETTE, A1);                 charge(8);   // LEA $05CBCA(PC),A1
-    movea_l(PALETTE_TARGET, A2);                    charge(8);   // LEA ($FC80).w,A2
+    movea_w(PALETTE_TARGET, A2);                    charge(8);   // LEA ($FC80).w,A2
     moveq(31, D1);                                  charge(4);   // MOVEQ #31,D1
 copy_palette:
     move_l_m(read32(pi_l(A1)), pi_l(A2));           charge(20);  // MOVE.L (A1)+,(A2)+
@@ -176,7 +176,7 @@ loc_05CB1C:
 loc_05CB2A:
     moveq(10, D0);                                  charge(4);   // MOVEQ #10,D0
 loc_05CB2C:
-    movea_l(FIRST_ICON_SLOT, A1);                   charge(8);   // LEA ($B172).w,A1
+    movea_w(FIRST_ICON_SLOT, A1);                   charge(8);   // LEA ($B172).w,A1
     moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
 loc_05CB32:
     sub_b(1, D0);                                   charge(4);   // SUBQ.B #1,D0

@@ -70,7 +70,7 @@ loc_00D9E2:
     // Palette line 3 := the 32 bytes of entry D0 of the table at A2.
     lsl_w(5, D0);                                   charge(16);  // LSL.W #5,D0
     adda_w(D0, A2);                                 charge(8);   // ADDA.W D0,A2
-    movea_l(PALETTE + 0x60, A3);                    charge(8);   // LEA ($FC60).w,A3
+    movea_w(PALETTE + 0x60, A3);                    charge(8);   // LEA ($FC60).w,A3
     moveq(7, D0);                                   charge(4);   // MOVEQ #7,D0
 loc_00D9EC:
     move_l_m(read32(pi_l(A2)), pi_l(A3));           charge(20);  // MOVE.L (A2)+,(A3)+

@@ -76,13 +76,13 @@ wait_fill:
     move_w_m(0x8C81, A6);                           charge(12);  // MOVE.W #$8C81,(A6)
     move_w_m(0x9003, A6);                           charge(12);  // MOVE.W #$9003,(A6)
     move_w_m(0x9280, A6);                           charge(12);  // MOVE.W #$9280,(A6)
-    movea_l(SPRITE_PRIORITY_LISTS, A1);             charge(8);   // LEA ($AC00).w,A1
+    movea_w(SPRITE_PRIORITY_LISTS, A1);             charge(8);   // LEA ($AC00).w,A1
     moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
     move_w(0xFF, D1);                               charge(8);   // MOVE.W #$FF,D1
 clear_lists:
     move_l_m(D0, pi_l(A1));                         charge(12);  // MOVE.L D0,(A1)+
     charge(10); if (dbra(D1)) goto clear_lists;                  // DBF D1,clear_lists
-    movea_l(OBJECT_SLOTS, A1);                      charge(8);   // LEA ($B000).w,A1
+    movea_w(OBJECT_SLOTS, A1);                      charge(8);   // LEA ($B000).w,A1
     move_w(0x7FF, D1);                              charge(8);   // MOVE.W #$7FF,D1
 clear_slots:
     move_l_m(D0, pi_l(A1));                         charge(12);  // MOVE.L D0,(A1)+
@@ -141,7 +141,7 @@ clear_slots:
     move_b_m(0x1E, VINT_ROUTINE);                   charge(16);  // MOVE.B #$1E,($F62A).w
     JSR(0x00C704, func_001D18, 20);                              // JSR ($001D18).l
     movea_l(BACKGROUND_PALETTE, A1);                charge(12);  // LEA ($39D262).l,A1
-    movea_l(PALETTE_TARGET, A2);                    charge(8);   // LEA ($FC80).w,A2
+    movea_w(PALETTE_TARGET, A2);                    charge(8);   // LEA ($FC80).w,A2
     moveq(7, D0);                                   charge(4);   // MOVEQ #7,D0
 loc_00C710:
     move_l_m(read32(pi_l(A1)), pi_l(A2));           charge(20);  // MOVE.L (A1)+,(A2)+
@@ -151,7 +151,7 @@ loc_00C710:
 loc_00C71C:
     move_l_m(read32(pi_l(A1)), pi_l(A2));           charge(20);  // MOVE.L (A1)+,(A2)+
     charge(10); if (dbra(D0)) goto loc_00C71C;                   // DBF D0,loc_00C71C
-    movea_l(OBJECT_SLOTS, A0);                      charge(8);   // LEA ($B000).w,A0
+    movea_w(OBJECT_SLOTS, A0);                      charge(8);   // LEA ($B000).w,A0
     movea_l(OBJECT_RECORDS, A1);                    charge(8);   // LEA $00D13E(PC),A1
     moveq(11, D1);                                  charge(4);   // MOVEQ #11,D1
 loc_00C72C:
@@ -177,7 +177,7 @@ loc_00C72C:
     JSR(0x00C77A, func_01AD20, 20);                              // JSR ($01AD20).l
 loc_00C77A:
     // Palette line 3 moves to the fade target and is cleared.
-    movea_l(PALETTE + 0x60, A1);                    charge(8);   // LEA ($FC60).w,A1
+    movea_w(PALETTE + 0x60, A1);                    charge(8);   // LEA ($FC60).w,A1
     movea_l(PALETTE_TARGET + 0x60, A2);             charge(12);  // LEA ($FFFCE0).l,A2
     moveq(7, D0);                                   charge(4);   // MOVEQ #7,D0
 move_line3:
@@ -224,7 +224,7 @@ loc_00C802:
     neg_w(D0);                                      charge(4);   // NEG.W D0
     move_w_m(D0, HSCROLL_BUFFER + 2);               charge(12);  // MOVE.W D0,($E002).w
     JSR(0x00C828, func_01AD20, 20);                              // JSR ($01AD20).l
-    movea_l(PALETTE + 0x42, A1);                    charge(8);   // LEA ($FC42).w,A1
+    movea_w(PALETTE + 0x42, A1);                    charge(8);   // LEA ($FC42).w,A1
     moveq(14, D1);                                  charge(4);   // MOVEQ #14,D1
     move_w(read16(SCREEN_FLASH_PHASE), D0);         charge(12);  // MOVE.W ($E666).w,D0
     add_w(1, D0);                                   charge(4);   // ADDQ.W #1,D0

@@ -514,6 +514,16 @@ uint32_t func_001000(uint32_t) {
 }
 )", {{"MOVE.B", TC_K_LINT, "register A0 changed by hand"}}},
 
+    {"short address loaded without its sign", R"(
+uint32_t func_001000(uint32_t) {
+    movea_l(0xFFB000, A1);                          charge(8);   // LEA ($B000).w,A1
+    movea_w(0xFFB000, A2);                          charge(8);   // LEA ($B000).w,A2
+    movea_l(abs_w(0xFFB000), A3);                   charge(8);   // LEA ($B000).w,A3
+    movea_l(0x4000, A4);                            charge(8);   // LEA ($4000).w,A4
+    RTS();                                                       // RTS
+}
+)", {{"A1", TC_K_LINT, "sign-extends its short address"}}},
+
     {"increment of a register", R"(
 uint32_t func_001000(uint32_t) {
     ++A1;
