@@ -540,7 +540,7 @@ loc_0067B6:
     charge(8); if (Z()) goto loc_0067CC;                         // BEQ.S loc_0067CC
     tst_w(read16(SPLIT_SCREEN));                    charge(12);  // TST.W ($FFE8).w
     charge(10); if (!Z()) goto loc_0067CC;                       // BNE.S loc_0067CC
-    move_w_m(read16(LEVEL_SELECT_FLAGS), PLAYER_MODE);  charge(20);  // MOVE.W ($FF0A).w,($FF08).w
+    move_w_m(read16(REQUESTED_PLAYER_MODE), PLAYER_MODE);  charge(20);  // MOVE.W ($FF0A).w,($FF08).w
     RTS();                                                       // RTS
 loc_0067CC:
     cmp_b(7, read8(ZONE_ACT));                      charge(16);  // CMPI.B #7,($FE10).w

@@ -21,7 +21,7 @@ constexpr uint32_t SAVED_PLAYER_STATUS2 = 0xFFFF96;    // byte: bits 4-6 the ite
 constexpr uint32_t SAVED_BG_STATE = 0xFFFF9A;          // word: apparent_zone_act of the stage-exit save
 constexpr uint32_t RETURN_APPARENT_ZONE_ACT = 0xFFFF9C;  // word
 constexpr uint32_t APPARENT_ZONE_ACT = 0xFFEE4E;       // word
-constexpr uint32_t LEVEL_SELECT_FLAGS = 0xFFFF0A;      // word: the player mode chosen before the level
+// $FFFF0A, the player mode chosen before the level, is REQUESTED_PLAYER_MODE of runtime/game_ram.h.
 constexpr uint32_t DEBUG_FLAGS = 0xFFFFE2;             // byte: nonzero, debug features on
 constexpr uint32_t LEVEL_MUSIC = 0xFFFF90;             // word: the music started at level start
 constexpr uint32_t SKIP_TITLE_CARD = 0xFFEE5E;         // byte: nonzero, no title card this start

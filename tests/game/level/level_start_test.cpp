@@ -37,7 +37,7 @@ TEST(LevelStart, LevelModeWithoutTitleCardReachesTheLoop) {
     fixture_ram_write8(GAME_MODE, 0x0C);
     fixture_ram_write16(ZONE_ACT, 0x0D01);
     fixture_ram_write8(SKIP_TITLE_CARD, 1);
-    fixture_ram_write16(LEVEL_SELECT_FLAGS, 1);
+    fixture_ram_write16(REQUESTED_PLAYER_MODE, 1);
     fixture_ram_write8(HUD_TIMER_RUNNING, 0x55);
     for (uint32_t i = 0; i < 64; i++) fixture_ram_write16(PALETTE + 2 * i, 0x0222);
 
@@ -180,7 +180,7 @@ TEST(LevelStart, PlayerModeByPresentation) {
         fixture_ram_write16(SPLIT_SCREEN, c.split);
         fixture_ram_write8(ZONE_ACT, c.zone);
         fixture_ram_write16(BOOT_CONFIG, c.cartridge);
-        fixture_ram_write16(LEVEL_SELECT_FLAGS, c.chosen);
+        fixture_ram_write16(REQUESTED_PLAYER_MODE, c.chosen);
         fixture_ram_write16(PLAYER_MODE, 0x77);
         fixture_call_result r = fixture_call(0x0067B6);
         EXPECT_EQ(fixture_ram_read16(PLAYER_MODE), c.player_mode) << std::hex << (int)c.mode << " zone " << (int)c.zone;
