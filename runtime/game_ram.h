@@ -120,3 +120,9 @@ constexpr uint32_t P2_TOP_SPEED = 0xFFFEC0;            // word: the same block o
 constexpr uint32_t P2_ACCELERATION = 0xFFFEC2;         // word
 constexpr uint32_t P2_DECELERATION = 0xFFFEC4;         // word
 constexpr uint32_t SPECIAL_RING_DRAIN_TIMER = 0xFFF670;  // word, signed: frames to the next ring the special form drains
+
+// The partner history, which the camera's horizontal lag reads too.
+constexpr uint32_t HISTORY_INDEX = 0xFFEE26;           // word: low byte ($FFEE27) steps by 4 per entry (also called CAMERA_TRACK_INDEX)
+constexpr uint32_t HISTORY_INDEX_P2 = 0xFFEE2A;        // word: competition slot 1's, low byte steps (also called CAMERA_TRACK_INDEX_P2)
+constexpr uint32_t HISTORY_PAD_STATUS = 0xFFE400;      // 64 x {pad word, status, art_tile high byte}; in split screen slot 1's positions (also called POSITION_HISTORY_P2)
+constexpr uint32_t HISTORY_POSITIONS = 0xFFE500;       // 64 x {x word, y word} (also called POSITION_HISTORY)

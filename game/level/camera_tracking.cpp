@@ -54,7 +54,7 @@ loc_01BFF0:
     movea_w(CAMERA_MIN_X, A2);                      charge(8);   // LEA ($EE14).w,A2
     movea_w(CAMERA_X_DIFF, A4);                     charge(8);   // LEA ($EE00).w,A4
     movea_w(CAMERA_TRACK_WORD, A5);                 charge(8);   // LEA ($EE24).w,A5
-    movea_w(POSITION_HISTORY, A6);                  charge(8);   // LEA ($E500).w,A6
+    movea_w(HISTORY_POSITIONS, A6);                  charge(8);   // LEA ($E500).w,A6
 loc_01C004:
     JSR(0x01C008, func_01C0A8, 18);                              // BSR.W $01C0A8
     movea_w(CAMERA_Y, A1);                          charge(8);   // LEA ($EE7C).w,A1
@@ -76,7 +76,7 @@ loc_01C02C:
     movea_w(CAMERA_MIN_X, A2);                      charge(8);   // LEA ($EE14).w,A2
     movea_w(CAMERA_X_DIFF, A4);                     charge(8);   // LEA ($EE00).w,A4
     movea_w(CAMERA_TRACK_WORD, A5);                 charge(8);   // LEA ($EE24).w,A5
-    movea_w(POSITION_HISTORY, A6);                  charge(8);   // LEA ($E500).w,A6
+    movea_w(HISTORY_POSITIONS, A6);                  charge(8);   // LEA ($E500).w,A6
     JSR(0x01C04E, func_01C238, 18);                              // BSR.W $01C238
     movea_w(CAMERA_Y, A1);                          charge(8);   // LEA ($EE7C).w,A1
     movea_w(CAMERA_MIN_X, A2);                      charge(8);   // LEA ($EE14).w,A2
@@ -95,7 +95,7 @@ loc_01C06E:
     movea_w(CAMERA_BOUNDS_COPY, A2);                charge(8);   // LEA ($EE1C).w,A2
     movea_w(CAMERA_X_DIFF_P2, A4);                  charge(8);   // LEA ($EE04).w,A4
     movea_w(CAMERA_TRACK_WORD_P2, A5);              charge(8);   // LEA ($EE28).w,A5
-    movea_w(POSITION_HISTORY_P2, A6);               charge(8);   // LEA ($E400).w,A6
+    movea_w(HISTORY_PAD_STATUS, A6);               charge(8);   // LEA ($E400).w,A6
     JSR(0x01C090, func_01C238, 18);                              // BSR.W $01C238
     movea_w(CAMERA_Y_P2, A1);                       charge(8);   // LEA ($EE64).w,A1
     movea_w(CAMERA_BOUNDS_COPY, A2);                charge(8);   // LEA ($EE1C).w,A2

@@ -117,9 +117,9 @@ constexpr uint32_t CAMERA_MAX_Y = 0xFFEE1A;            // word (camera_min_y, $F
 constexpr uint32_t CAMERA_BOUNDS_COPY = 0xFFEE1C;      // long: camera 2's min x and max x
 constexpr uint32_t CAMERA_BOUNDS_COPY_2 = 0xFFEE20;    // long: camera 2's min y and max y
 constexpr uint32_t CAMERA_TRACK_WORD = 0xFFEE24;       // word: high byte, frames of horizontal lag left
-constexpr uint32_t CAMERA_TRACK_INDEX = 0xFFEE26;      // word: low byte, next offset in position_history
+constexpr uint32_t CAMERA_TRACK_INDEX = HISTORY_INDEX;  // word: low byte, next offset in position_history (HISTORY_INDEX of runtime/game_ram.h)
 constexpr uint32_t CAMERA_TRACK_WORD_P2 = 0xFFEE28;    // word
-constexpr uint32_t CAMERA_TRACK_INDEX_P2 = 0xFFEE2A;   // word
+// $FFEE2A, the index word of camera 2's history, is HISTORY_INDEX_P2 of runtime/game_ram.h.
 constexpr uint32_t CAMERA_Y_OFFSET = 0xFFEE2C;         // word: the followed player's rest line, 0x60
 constexpr uint32_t CAMERA_Y_OFFSET_DEFAULT = 0xFFEE2E; // word
 constexpr uint32_t CAMERA_TRACK_STATE = 0xFFEE32;      // byte: set when the bottom limit moved
@@ -129,8 +129,8 @@ constexpr uint32_t CAMERA_SETUP_WORD_3 = 0xFFF662;     // word
 constexpr uint32_t CAMERA_EFFECT_BYTE = 0xFFF676;      // byte: one frame of following the focus point
 constexpr uint32_t CAMERA_FOCUS_X = 0xFFF678;          // word
 constexpr uint32_t CAMERA_FOCUS_Y = 0xFFF67C;          // word
-constexpr uint32_t POSITION_HISTORY = 0xFFE500;        // 64 entries {x, y} of player 1
-constexpr uint32_t POSITION_HISTORY_P2 = 0xFFE400;     // the same of player 2 (split screen)
+// $FFE500 (64 entries {x, y} of player 1) and $FFE400 (the same of player 2 in split screen)
+// are HISTORY_POSITIONS and HISTORY_PAD_STATUS of runtime/game_ram.h.
 constexpr uint32_t SAVED_PLAYER_X = 0xFFFE2E;          // word: restart position
 constexpr uint32_t SAVED_PLAYER_Y = 0xFFFE30;          // word
 constexpr uint32_t SAVED_LEVEL_TIME = 0xFFFE34;        // long

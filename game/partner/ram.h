@@ -36,7 +36,7 @@ constexpr uint32_t PARTNER_HOMING_FLAG = 0xFFFAAC;    // byte: 0xFF while the st
 constexpr uint32_t STREAM_FLAG_P2 = 0xFFF7C9;          // byte: character 1 is driven by a push region
 constexpr uint32_t P2_LOADED_ART_FRAME = 0xFFF7DE;     // byte: the mapping frame whose art was loaded last for character 1 (last_art_frame)
 constexpr uint32_t ATTACHED_LOADED_ART_FRAME = 0xFFF7DF;  // byte: the same for character 1's attached sprite
-constexpr uint32_t BONUS_AREA_ANGLE = 0xFFE400;        // byte: the bonus area's rotation angle (zone 0x15; elsewhere the history block HISTORY_PAD_STATUS)
+constexpr uint32_t BONUS_AREA_ANGLE = HISTORY_PAD_STATUS;  // byte: the bonus area's rotation angle (zone 0x15; elsewhere the history block HISTORY_PAD_STATUS)
 
 // ---- Reserved slots -----------------------------------------------------------------------------
 constexpr uint32_t ATTACHED_SPRITE_SLOT = 0xFFCC0A;    // object slot 97: character 1's attached sprite

@@ -87,12 +87,8 @@ constexpr uint32_t P2_RESPAWN_FLAG = 0xFFF74B;         // byte: the same for slo
 constexpr uint32_t P2_COUNT = 0xFFFEC7;                // byte: cleared with the HUD timer at game over and time over
 constexpr uint32_t END_OF_GAME_TEXT_CODE = 0x02D5C6;   // code of the game-over and time-over text objects (slots 2 and 3)
 
-// The partner history. These addresses also carry the camera's names in game/level/ram.h
-// (CAMERA_TRACK_INDEX, CAMERA_TRACK_INDEX_P2, POSITION_HISTORY, POSITION_HISTORY_P2).
-constexpr uint32_t HISTORY_INDEX = 0xFFEE26;           // word: low byte ($FFEE27) steps by 4 per entry
-constexpr uint32_t HISTORY_INDEX_P2 = 0xFFEE2A;        // word: competition slot 1's, low byte steps
-constexpr uint32_t HISTORY_PAD_STATUS = 0xFFE400;      // 64 x {pad word, status, art_tile high byte}
-constexpr uint32_t HISTORY_POSITIONS = 0xFFE500;       // 64 x {x word, y word}
+// The partner history (HISTORY_INDEX, HISTORY_INDEX_P2, HISTORY_PAD_STATUS, HISTORY_POSITIONS)
+// is in runtime/game_ram.h: the camera reads it too.
 
 // ---- ROM tables ------------------------------------------------------------------------------
 constexpr uint32_t PLAYER_SPEED_ROWS = 0x1E3C00;       // 8 bytes per char_id: top speed, accel, decel, unused

@@ -82,7 +82,7 @@ TEST(CameraTracking, HorizontalFollowLeavesTheOldXInD4) {
     A2 = CAMERA_MIN_X;
     A4 = CAMERA_X_DIFF;
     A5 = CAMERA_TRACK_WORD;
-    A6 = POSITION_HISTORY;
+    A6 = HISTORY_POSITIONS;
     call(HORIZONTAL_FOLLOW);
     EXPECT_EQ(D4 & 0xFFFF, 0x2000u);
     EXPECT_EQ(fixture_ram_read16(CAMERA_X), 0x2018);
@@ -146,17 +146,17 @@ TEST(CameraTracking, LagReadsThePositionHistory) {
         prepare();
         for (uint32_t k = 0; k < 0x80; k++) {
             uint16_t x = (uint16_t)(0x10A1 + k % 23);
-            fixture_ram_write16(POSITION_HISTORY + 4 * k, (uint16_t)(k & 1 ? x | 0x8000 : x));
+            fixture_ram_write16(HISTORY_POSITIONS + 4 * k, (uint16_t)(k & 1 ? x | 0x8000 : x));
         }
         fixture_ram_write16(CAMERA_X, 0x1000);
         fixture_ram_write16(PLAYER_1 + OBJ_X, 0x10A0 + 24);
         fixture_ram_write16(CAMERA_TRACK_WORD, c.lag);
-        fixture_ram_write16(CAMERA_TRACK_INDEX, c.index);
+        fixture_ram_write16(HISTORY_INDEX, c.index);
         call(CAMERA_STEP);
         uint16_t step = c.entry < 0 ? 24 : (uint16_t)(1 + (c.entry / 4) % 23);
         EXPECT_EQ(fixture_ram_read16(CAMERA_X), 0x1000 + step);
         EXPECT_EQ(fixture_ram_read16(CAMERA_TRACK_WORD), c.lag_after);
-        EXPECT_EQ(fixture_ram_read16(CAMERA_TRACK_INDEX), c.index);
+        EXPECT_EQ(fixture_ram_read16(HISTORY_INDEX), c.index);
     }
 }
 
@@ -169,16 +169,16 @@ TEST(CameraTracking, LagAfterALaunchCatchesUpOverThirtyTwoFrames) {
     auto x_of_frame = [](int g) { return (uint16_t)(0x10A1 + (g + 31) % 23); };
     uint32_t index = 0x40;
     for (int g = -31; g < 0; g++) {
-        fixture_ram_write16(POSITION_HISTORY + index, x_of_frame(g));
+        fixture_ram_write16(HISTORY_POSITIONS + index, x_of_frame(g));
         index = (index + 4) & 0xFF;
     }
     fixture_ram_write16(CAMERA_TRACK_WORD, 0x2000);
     for (int f = 0; f <= 33; f++) {
         SCOPED_TRACE(f);
         fixture_ram_write16(PLAYER_1 + OBJ_X, x_of_frame(f));
-        fixture_ram_write16(POSITION_HISTORY + index, x_of_frame(f));
+        fixture_ram_write16(HISTORY_POSITIONS + index, x_of_frame(f));
         index = (index + 4) & 0xFF;
-        fixture_ram_write16(CAMERA_TRACK_INDEX, (uint16_t)index);
+        fixture_ram_write16(HISTORY_INDEX, (uint16_t)index);
         fixture_ram_write16(CAMERA_X, 0x1000);
         call(CAMERA_STEP);
         int frames_back = f < 32 ? 31 - f : 0;
@@ -222,7 +222,7 @@ TEST(CameraTracking, FrameStepSwitches) {
         fixture_ram_write16(CAMERA_FOCUS_X, 0x0F00);
         fixture_ram_write16(CAMERA_FOCUS_Y, 0x0300);
         fixture_ram_write16(CAMERA_TRACK_WORD, 0x0400);
-        for (uint32_t a = POSITION_HISTORY; a < POSITION_HISTORY + 0x100; a += 4) fixture_ram_write16(a, 0x1400);
+        for (uint32_t a = HISTORY_POSITIONS; a < HISTORY_POSITIONS + 0x100; a += 4) fixture_ram_write16(a, 0x1400);
         for (uint32_t a : {CAMERA_X_DIFF, CAMERA_Y_DIFF, CAMERA_X_DIFF_P2, CAMERA_Y_DIFF_P2}) fixture_ram_write16(a, 0x5555);
         fixture_ram_write16(CAMERA_MAX_Y, 0x0FFF);
         fixture_ram_write16(CAMERA_MAX_Y_TARGET, 0x1001);
