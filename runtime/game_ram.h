@@ -19,6 +19,7 @@ constexpr uint32_t JOY_PRESS = 0xFFF605;               // pad 1, newly pressed
 constexpr uint32_t JOY2_HELD = 0xFFF606;               // pad 2, buttons held
 constexpr uint32_t JOY2_PRESS = 0xFFF607;              // pad 2, newly pressed
 constexpr uint32_t VINT_ROUTINE = 0xFFF62A;            // byte: the requested vertical-blank routine
+constexpr uint32_t VSCROLL_FACTOR = 0xFFF616;          // long: plane A (high), plane B (low) (also called PLANE_A_VSCROLL)
 constexpr uint32_t CAMERA_X = 0xFFEE78;
 constexpr uint32_t CAMERA_Y = 0xFFEE7C;
 constexpr uint32_t INTERNAL_FRAME = 0xFFFE0C;          // long, counted by the vertical-blank routine

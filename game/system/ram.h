@@ -36,7 +36,7 @@ constexpr uint32_t PAUSE_DISABLED = 0xFFEF72;          // word: non-zero, no pau
 
 constexpr uint32_t VDP_REG1_CACHE = 0xFFF60E;          // word: register-1 command
 constexpr uint32_t SCREEN_TIMER = 0xFFF614;
-constexpr uint32_t VSCROLL_FACTOR = 0xFFF616;          // long: plane A (high), plane B (low)
+// $FFF616, the vertical scroll pair, is VSCROLL_FACTOR of runtime/game_ram.h.
 constexpr uint32_t VSCROLL_FACTOR_2 = 0xFFF61A;        // long: the split screen's second pair
 constexpr uint32_t VSCROLL_FACTOR_LOWER = 0xFFF61E;
 constexpr uint32_t HINT_REG_CACHE = 0xFFF624;          // word: register-10 command

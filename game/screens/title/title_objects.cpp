@@ -17,7 +17,6 @@ static constexpr uint32_t SPRITE_B_SCRIPTS = 0x004BA4;
 static constexpr uint32_t WALKER_SCRIPTS = 0x004C44;
 static constexpr uint32_t TITLE_EMBLEM_COLOURS = 0x004904;   // 8 longs, two colours each
 static constexpr uint32_t EMBLEM_COLOUR_PAIR = 0xFFFCDA;     // colours 0x2D and 0x2E of the target palette
-static constexpr uint32_t PLANE_A_VSCROLL = 0xFFF616;        // high word of the vertical scroll pair
 static constexpr uint32_t EMBLEM_Y = 0xFFB014;               // slot 0's y
 
 // Fields of the emblem and of the walker.
@@ -78,9 +77,9 @@ loc_0048C2:
     move_w(0x00D4, D0);                             charge(8);   // MOVE.W #$D4,D0
     sub_w(D1, D0);                                  charge(4);   // SUB.W D1,D0
     move_w_m(D0, A0 + OBJ_Y);                       charge(12);  // MOVE.W D0,$14(A0)
-    cmp_w(16, read16(PLANE_A_VSCROLL));             charge(20);  // CMPI.W #16,($FFF616).l
+    cmp_w(16, read16(VSCROLL_FACTOR));             charge(20);  // CMPI.W #16,($FFF616).l
     charge(8); if (Z()) goto loc_0048DC;                         // BEQ.S loc_0048DC
-    add_w_m(1, PLANE_A_VSCROLL);                    charge(20);  // ADDQ.W #1,($FFF616).l
+    add_w_m(1, VSCROLL_FACTOR);                    charge(20);  // ADDQ.W #1,($FFF616).l
 loc_0048DC:
     sub_b_m(1, A0 + OBJ_ANIM_TIMER);                charge(16);  // SUBQ.B #1,$24(A0)
     charge(10); if (!N()) goto loc_0048F2;                       // BPL.S loc_0048F2
@@ -282,7 +281,7 @@ loc_004AE4:
     move_b_m(0x1C, A0 + OBJ_HEIGHT_PIXELS);         charge(16);  // MOVE.B #$1C,6(A0)
 loc_004B16:
     move_w(0x00DC, D0);                             charge(8);   // MOVE.W #$DC,D0
-    sub_w(read16(PLANE_A_VSCROLL), D0);             charge(12);  // SUB.W ($F616).w,D0
+    sub_w(read16(VSCROLL_FACTOR), D0);             charge(12);  // SUB.W ($F616).w,D0
     move_w_m(D0, A0 + OBJ_Y);                       charge(12);  // MOVE.W D0,$14(A0)
     movea_l(SPRITE_A_SCRIPTS, A1);                  charge(12);  // LEA ($004B34).l,A1
     JSR(0x004B2E, func_01ABE8, 20);                              // JSR ($01ABE8).l
@@ -307,7 +306,7 @@ loc_004B54:
     move_b_m(0x18, A0 + OBJ_HEIGHT_PIXELS);         charge(16);  // MOVE.B #$18,6(A0)
 loc_004B86:
     move_w(0x00C8, D0);                             charge(8);   // MOVE.W #$C8,D0
-    sub_w(read16(PLANE_A_VSCROLL), D0);             charge(12);  // SUB.W ($F616).w,D0
+    sub_w(read16(VSCROLL_FACTOR), D0);             charge(12);  // SUB.W ($F616).w,D0
     move_w_m(D0, A0 + OBJ_Y);                       charge(12);  // MOVE.W D0,$14(A0)
     movea_l(SPRITE_B_SCRIPTS, A1);                  charge(12);  // LEA ($004BA4).l,A1
     JSR(0x004B9E, func_01AC88, 20);                              // JSR ($01AC88).l

@@ -19,7 +19,6 @@ constexpr uint32_t SPRITE_A = 0xFFB128;
 constexpr uint32_t SPRITE_B = 0xFFB172;
 constexpr uint32_t WALKER = 0xFFB1BC;
 constexpr uint32_t BANNER = 0xFFB206;
-constexpr uint32_t PLANE_A_VSCROLL = 0xFFF616;
 constexpr uint32_t EMBLEM_COLOURS = 0x004904;
 constexpr uint32_t EMBLEM_COLOUR_PAIR = 0xFFFCDA;
 constexpr uint32_t SFX_SLOT = 0x1C0B;   // the sound driver's first effect slot in Z80 RAM
@@ -33,7 +32,7 @@ void reset_title() {
     for (uint32_t i = 0; i < 8; i++) fixture_rom_poke32(EMBLEM_COLOURS + 4 * i, 0x01110000u * (i + 1) + i);
     lvm::reset_level_machine();
     for (uint32_t a = 0; a < 0x400; a += 2) fixture_ram_write16(SPRITE_PRIORITY_LISTS + a, 0);
-    fixture_ram_write16(PLANE_A_VSCROLL, 0);
+    fixture_ram_write16(VSCROLL_FACTOR, 0);
 }
 
 // One object frame of the slot: its code pointer with A0 = the slot; A7 comes back even.
@@ -64,20 +63,20 @@ TEST_F(TitleObjects, EmblemComesToRestInItsHundredthFrameAndOpensTheMenu) {
     for (int frame = 1; frame <= 300 && rest_frame == 0; frame++) {
         run_slot(EMBLEM);
         if (frame == 15) {
-            EXPECT_EQ(fixture_ram_read16(PLANE_A_VSCROLL), 15);
+            EXPECT_EQ(fixture_ram_read16(VSCROLL_FACTOR), 15);
         }
         if (fixture_ram_read32(MARK) != 0) rest_frame = frame;
-        ASSERT_TRUE(fixture_ram_read16(PLANE_A_VSCROLL) <= 16);
+        ASSERT_TRUE(fixture_ram_read16(VSCROLL_FACTOR) <= 16);
     }
     EXPECT_EQ(rest_frame, 100);
     EXPECT_EQ(fixture_ram_read32(MARK), 0x004924u);
     EXPECT_EQ(fixture_ram_read32(EMBLEM), 0x0048DCu) << "only the colour step runs from now on";
     EXPECT_EQ(fixture_ram_read16(EMBLEM + OBJ_Y), 0xD4);
     EXPECT_EQ(fixture_ram_read16(EMBLEM + OBJ_YVEL), 0xFFA5);
-    EXPECT_EQ(fixture_ram_read16(PLANE_A_VSCROLL), 16);
+    EXPECT_EQ(fixture_ram_read16(VSCROLL_FACTOR), 16);
     for (int frame = 0; frame < 50; frame++) run_slot(EMBLEM);
     EXPECT_EQ(fixture_ram_read16(EMBLEM + OBJ_Y), 0xD4);
-    EXPECT_EQ(fixture_ram_read16(PLANE_A_VSCROLL), 16);
+    EXPECT_EQ(fixture_ram_read16(VSCROLL_FACTOR), 16);
 }
 
 // The first frames of the spring: the offset is below its place, the speed grows by 0x40,
@@ -204,7 +203,7 @@ TEST_F(TitleObjects, SpritesFollowPlaneAScroll) {
     start_slot(SPRITE_A, 0x004AE4);
     start_slot(SPRITE_B, 0x004B54);
     for (uint16_t scroll : {0, 7, 16}) {
-        fixture_ram_write16(PLANE_A_VSCROLL, scroll);
+        fixture_ram_write16(VSCROLL_FACTOR, scroll);
         run_slot(SPRITE_A);
         run_slot(SPRITE_B);
         EXPECT_EQ(fixture_ram_read16(SPRITE_A + OBJ_Y), 0xDC - scroll);
