@@ -46,13 +46,16 @@ constexpr uint32_t SPECIAL_EXIT_CHOICE = 0xFFFFD4;     // word, its high byte te
 constexpr uint32_t OBJECT_SLOTS = 0xFFB000;
 constexpr uint32_t OBJECT_SLOT_SIZE = 0x4A;
 constexpr uint32_t OBJECT_SLOT_COUNT = 110;
-constexpr uint32_t PLAYER_1 = 0xFFB000;                // slot 0: the lead character
-constexpr uint32_t PLAYER_2 = 0xFFB04A;                // slot 1: the second character or partner
-constexpr uint32_t FIXED_SLOT_2 = 0xFFB094;            // slot 2: written by address
-constexpr uint32_t FIXED_SLOT_3 = 0xFFB0DE;            // slot 3: written by address; the free-slot search starts after it
-constexpr uint32_t DYNAMIC_SLOTS = 0xFFB128;           // slots 4-93: handed out by the free-slot searches
-constexpr uint32_t LAST_DYNAMIC_SLOT = 0xFFCAE2;       // slot 93
-constexpr uint32_t RESERVED_SLOTS = 0xFFCB2C;          // slots 94-109: written by address by their owners
+constexpr uint32_t PLAYER_1 = OBJECT_SLOTS;            // slot 0: the lead character
+constexpr uint32_t PLAYER_2 = OBJECT_SLOTS + 1 * OBJECT_SLOT_SIZE;       // slot 1: the second character or partner
+constexpr uint32_t FIXED_SLOT_2 = OBJECT_SLOTS + 2 * OBJECT_SLOT_SIZE;   // slot 2: written by address
+constexpr uint32_t FIXED_SLOT_3 = OBJECT_SLOTS + 3 * OBJECT_SLOT_SIZE;   // slot 3: written by address; the free-slot search starts after it
+constexpr uint32_t DYNAMIC_SLOTS = OBJECT_SLOTS + 4 * OBJECT_SLOT_SIZE;  // slots 4-93: handed out by the free-slot searches
+constexpr uint32_t LAST_DYNAMIC_SLOT = OBJECT_SLOTS + 93 * OBJECT_SLOT_SIZE;  // slot 93
+constexpr uint32_t RESERVED_SLOTS = OBJECT_SLOTS + 94 * OBJECT_SLOT_SIZE;     // slots 94-109: written by address by their owners
+constexpr uint32_t P1_EFFECT_SLOT = RESERVED_SLOTS + 4 * OBJECT_SLOT_SIZE;    // slot 98: player 1's splash and dust, reached through A6 (also called P1_PLAYER_EFFECT)
+constexpr uint32_t P2_EFFECT_SLOT = RESERVED_SLOTS + 5 * OBJECT_SLOT_SIZE;    // slot 99: slot 1's (also called P2_PLAYER_EFFECT)
+constexpr uint32_t ITEM_EFFECT_SLOT = RESERVED_SLOTS + 6 * OBJECT_SLOT_SIZE;  // slot 100: the lead character's shield, default or protection effect; its anim byte starts the bounce (also called SHIELD_SLOT, P1_EFFECT_SLOT_100)
 
 // Fields of an object record (offsets from the slot start).
 constexpr uint32_t OBJ_CODE = 0x00;                    // long: routine run each frame; 0 = free

@@ -16,9 +16,6 @@ constexpr uint32_t PAYLOAD_TABLE = 0x01D87C;        // word offsets by subtype t
 constexpr uint32_t PAYLOAD_BOX_MAPPINGS = 0x01DBA2; // the item box's mappings; frame subtype + 1 is the icon
 constexpr uint32_t OBJ_PAYLOAD_LINGER = 0x24;       // word: frames left after the award
 constexpr uint32_t OBJ_PAYLOAD_BREAKER = 0x42;      // word: slot word of the player that broke the box
-constexpr uint32_t PAYLOAD_SLOT_96 = 0xFFCBC0;      // special-state speed effect
-constexpr uint32_t PAYLOAD_SLOT_102 = 0xFFCD7C;     // player 1's invulnerability or orbit sprites
-constexpr uint32_t PAYLOAD_SLOT_106 = 0xFFCEA4;     // player 2's invulnerability sprites
 
 static uint32_t box_payload(uint32_t entry) {
     switch (entry) {
@@ -185,8 +182,8 @@ loc_01D954:
     JSR(0x01D970, func_001358, 20);                              // JSR ($001358).l
     tst_b(read8(A0 + OBJ_PAYLOAD_BREAKER + 1));     charge(12);  // TST.B $43(A0)
     charge(10); if (!Z()) goto loc_01D984;                       // BNE.S loc_01D984
-    move_l_m(0x0195A6, P1_EFFECT_SLOT_100);         charge(24);  // MOVE.L #$0195A6,($CCE8).w
-    move_w_m(A1, P1_EFFECT_SLOT_100 + EFFECT_PARENT);  charge(12);  // MOVE.W A1,($CD2A).w
+    move_l_m(0x0195A6, ITEM_EFFECT_SLOT);         charge(24);  // MOVE.L #$0195A6,($CCE8).w
+    move_w_m(A1, ITEM_EFFECT_SLOT + EFFECT_PARENT);  charge(12);  // MOVE.W A1,($CD2A).w
     RTS();                                                       // RTS
 loc_01D984:
     move_l_m(0x0195A6, P2_EFFECT_SLOT_101);         charge(24);  // MOVE.L #$0195A6,($CD32).w
@@ -202,8 +199,8 @@ loc_01D992:
     JSR(0x01D9AE, func_001358, 20);                              // JSR ($001358).l
     tst_b(read8(A0 + OBJ_PAYLOAD_BREAKER + 1));     charge(12);  // TST.B $43(A0)
     charge(10); if (!Z()) goto loc_01D9C2;                       // BNE.S loc_01D9C2
-    move_l_m(0x0196C2, P1_EFFECT_SLOT_100);         charge(24);  // MOVE.L #$0196C2,($CCE8).w
-    move_w_m(A1, P1_EFFECT_SLOT_100 + EFFECT_PARENT);  charge(12);  // MOVE.W A1,($CD2A).w
+    move_l_m(0x0196C2, ITEM_EFFECT_SLOT);         charge(24);  // MOVE.L #$0196C2,($CCE8).w
+    move_w_m(A1, ITEM_EFFECT_SLOT + EFFECT_PARENT);  charge(12);  // MOVE.W A1,($CD2A).w
     RTS();                                                       // RTS
 loc_01D9C2:
     move_l_m(0x0196C2, P2_EFFECT_SLOT_101);         charge(24);  // MOVE.L #$0196C2,($CD32).w
@@ -219,8 +216,8 @@ loc_01D9D0:
     JSR(0x01D9EC, func_001358, 20);                              // JSR ($001358).l
     tst_b(read8(A0 + OBJ_PAYLOAD_BREAKER + 1));     charge(12);  // TST.B $43(A0)
     charge(10); if (!Z()) goto loc_01DA00;                       // BNE.S loc_01DA00
-    move_l_m(0x0198BE, P1_EFFECT_SLOT_100);         charge(24);  // MOVE.L #$0198BE,($CCE8).w
-    move_w_m(A1, P1_EFFECT_SLOT_100 + EFFECT_PARENT);  charge(12);  // MOVE.W A1,($CD2A).w
+    move_l_m(0x0198BE, ITEM_EFFECT_SLOT);         charge(24);  // MOVE.L #$0198BE,($CCE8).w
+    move_w_m(A1, ITEM_EFFECT_SLOT + EFFECT_PARENT);  charge(12);  // MOVE.W A1,($CD2A).w
     RTS();                                                       // RTS
 loc_01DA00:
     move_l_m(0x0198BE, P2_EFFECT_SLOT_101);         charge(24);  // MOVE.L #$0198BE,($CD32).w
@@ -245,12 +242,12 @@ loc_01DA0E:
 loc_01DA3E:
     tst_b(read8(A0 + OBJ_PAYLOAD_BREAKER + 1));     charge(12);  // TST.B $43(A0)
     charge(10); if (!Z()) goto loc_01DA52;                       // BNE.S loc_01DA52
-    move_l_m(0x0187F0, PAYLOAD_SLOT_102);           charge(24);  // MOVE.L #$0187F0,($CD7C).w
-    move_w_m(A1, PAYLOAD_SLOT_102 + EFFECT_PARENT); charge(12);  // MOVE.W A1,($CDBE).w
+    move_l_m(0x0187F0, P1_INVULNERABILITY_SPRITES);           charge(24);  // MOVE.L #$0187F0,($CD7C).w
+    move_w_m(A1, P1_INVULNERABILITY_SPRITES + EFFECT_PARENT); charge(12);  // MOVE.W A1,($CDBE).w
     RTS();                                                       // RTS
 loc_01DA52:
-    move_l_m(0x0187F0, PAYLOAD_SLOT_106);           charge(24);  // MOVE.L #$0187F0,($CEA4).w
-    move_w_m(A1, PAYLOAD_SLOT_106 + EFFECT_PARENT); charge(12);  // MOVE.W A1,($CEE6).w
+    move_l_m(0x0187F0, P2_INVULNERABILITY_SPRITES);           charge(24);  // MOVE.L #$0187F0,($CEA4).w
+    move_w_m(A1, P2_INVULNERABILITY_SPRITES + EFFECT_PARENT); charge(12);  // MOVE.W A1,($CEE6).w
 loc_01DA5E:
     RTS();                                                       // RTS
 loc_01DA60:
@@ -270,8 +267,8 @@ loc_01DA60:
     move_l_m(0x146816, PLAYER_1 + OBJ_MAPPINGS);    charge(24);  // MOVE.L #$146816,($B00C).w
     move_l_m(0x0A000030, P1_TOP_SPEED);             charge(24);  // MOVE.L #$0A000030,($F760).w
     move_w_m(0x0100, P1_DECELERATION);              charge(16);  // MOVE.W #$100,($F764).w
-    move_l_m(0x019348, PAYLOAD_SLOT_102);           charge(24);  // MOVE.L #$019348,($CD7C).w
-    move_l_m(0x01A494, PAYLOAD_SLOT_96);            charge(24);  // MOVE.L #$01A494,($CBC0).w
+    move_l_m(0x019348, P1_INVULNERABILITY_SPRITES);           charge(24);  // MOVE.L #$019348,($CD7C).w
+    move_l_m(0x01A494, SPEED_EFFECT_SLOT);            charge(24);  // MOVE.L #$01A494,($CBC0).w
     charge(10); goto common;                                     // BRA.S common
 mode_2:
     clr_b_m(PLAYER_SPECIAL_STATE);                  charge(16);  // CLR.B ($FE19).w
@@ -281,14 +278,14 @@ mode_2:
     move_w_m(0x00C0, P1_DECELERATION);              charge(16);  // MOVE.W #$C0,($F764).w
     move_l_m(0x08000018, P2_TOP_SPEED);             charge(24);  // MOVE.L #$08000018,($FEC0).w
     move_w_m(0x00C0, P2_DECELERATION);              charge(16);  // MOVE.W #$C0,($FEC4).w
-    move_l_m(0x01A170, PAYLOAD_SLOT_102);           charge(24);  // MOVE.L #$01A170,($CD7C).w
+    move_l_m(0x01A170, P1_INVULNERABILITY_SPRITES);           charge(24);  // MOVE.L #$01A170,($CD7C).w
     charge(10); goto common;                                     // BRA.S common
 mode_3:
     move_b_m(1, PLAYER_SPECIAL_STATE);              charge(16);  // MOVE.B #1,($FE19).w
     move_b_m(0x1F, PLAYER_1 + OBJ_ANIM);            charge(16);  // MOVE.B #$1F,($B020).w
     move_l_m(0x08000018, P1_TOP_SPEED);             charge(24);  // MOVE.L #$08000018,($F760).w
     move_w_m(0x00C0, P1_DECELERATION);              charge(16);  // MOVE.W #$C0,($F764).w
-    move_l_m(0x01A494, PAYLOAD_SLOT_96);            charge(24);  // MOVE.L #$01A494,($CBC0).w
+    move_l_m(0x01A494, SPEED_EFFECT_SLOT);            charge(24);  // MOVE.L #$01A494,($CBC0).w
 common:
     move_b_m(0x81, PLAYER_1 + OBJ_OBJECT_CONTROL);  charge(16);  // MOVE.B #$81,($B02E).w
     clr_b_m(PLAYER_1 + 0x35);                       charge(16);  // CLR.B ($B035).w

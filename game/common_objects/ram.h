@@ -25,7 +25,7 @@ constexpr uint32_t AIR_BUBBLE_ROUTINES = 0x018172;     // ROM: nine word offsets
 constexpr uint32_t AIR_BUBBLE_ANIMS = 0x0186C4;        // ROM: the bubbles' animation scripts
 constexpr uint32_t AIR_BUBBLE_WOBBLE = 0x01831E;       // ROM: 128 signed bytes of sideways wobble
 constexpr uint32_t AIR_NUMBER_ART = 0x0A9DFC;          // ROM: 192 bytes per count-down number frame, frame 9 first
-constexpr uint32_t AIR_P1_CONTROLLER = 0xFFCB2C;       // slot 94: the controller of characters 0 and 2
+constexpr uint32_t AIR_P1_CONTROLLER = RESERVED_SLOTS;  // slot 94: the controller of characters 0 and 2
 constexpr uint32_t AIR_P2_CONTROLLER = 0xFFCB76;       // slot 95: the controller of character 1
 // Bubble fields
 constexpr uint32_t BUBBLE_NUMBER_ART_FRAME = 0x32;     // byte: the number frame whose art was queued last
@@ -50,8 +50,7 @@ constexpr uint32_t EFFECT_PARENT = 0x42;               // word: low word of the 
 // The player effect object (slots 98 and 99)
 constexpr uint32_t PLAYER_EFFECT_SPAWN_TIMER = 0x36;   // signed byte: frames to the spawner's next copy
 constexpr uint32_t PLAYER_EFFECT_CHAR1 = 0x38;         // byte: 1 when the object is not in slot 98
-constexpr uint32_t P1_PLAYER_EFFECT = 0xFFCC54;        // slot 98
-constexpr uint32_t P2_PLAYER_EFFECT = 0xFFCC9E;        // slot 99
+// Slots 98 and 99 are P1_EFFECT_SLOT and P2_EFFECT_SLOT of runtime/game_ram.h.
 constexpr uint32_t PLAYER_EFFECT_ROUTINES = 0x018B4C;  // ROM: four word offsets, by routine
 constexpr uint32_t PLAYER_EFFECT_ANIM_ROUTINES = 0x018BBE;  // ROM: five word offsets, by anim
 constexpr uint32_t PLAYER_EFFECT_ANIMS = 0x018DC0;     // ROM: animation scripts
@@ -62,7 +61,7 @@ constexpr uint32_t SPLIT_EFFECT_ROUTINES = 0x018F94;   // ROM: four word offsets
 constexpr uint32_t SPLIT_EFFECT_ANIM_ROUTINES = 0x018FE6;  // ROM: four word offsets, by anim
 constexpr uint32_t SPLIT_EFFECT_ANIMS = 0x0190F2;      // ROM: animation scripts
 // The default slot effect and the protection effects (slots 100 and 101)
-constexpr uint32_t P1_EFFECT_SLOT_100 = 0xFFCCE8;      // slot 100: player 1's default or protection effect
+// Slot 100, player 1's default or protection effect, is ITEM_EFFECT_SLOT of runtime/game_ram.h.
 constexpr uint32_t P2_EFFECT_SLOT_101 = 0xFFCD32;      // slot 101: player 2's
 constexpr uint32_t PLAYER_1_ART_TILE_HIGH = 0xFFB00A;  // byte: high byte of player 1's art_tile (bit 7 priority)
 constexpr uint32_t DEFAULT_EFFECT_ANIMS = 0x0199EA;    // ROM: animation scripts of the default slot effect
@@ -72,8 +71,8 @@ constexpr uint32_t KIND4_EFFECT_ANIMS = 0x019A02;      // ROM: animation scripts
 constexpr uint32_t KIND4_EFFECT_DMA_LISTS = 0x019CE6;  // ROM
 constexpr uint32_t KIND4_EFFECT_ART = 0x18C704;        // ROM
 // The invulnerability sprites (slots 102-105 and 106-109)
-constexpr uint32_t P1_INVULNERABILITY_SPRITES = 0xFFCD7C;  // slot 102
-constexpr uint32_t P2_INVULNERABILITY_SPRITES = 0xFFCEA4;  // slot 106
+constexpr uint32_t P1_INVULNERABILITY_SPRITES = RESERVED_SLOTS + 8 * OBJECT_SLOT_SIZE;   // slot 102 (also called PAYLOAD_SLOT_102; the higher form's FORM_ORBIT_SLOTS)
+constexpr uint32_t P2_INVULNERABILITY_SPRITES = RESERVED_SLOTS + 12 * OBJECT_SLOT_SIZE;  // slot 106 (also called PAYLOAD_SLOT_106)
 constexpr uint32_t INVULNERABILITY_ART = 0x18A204;     // ROM: 0x200 words for VRAM 0xF380
 constexpr uint32_t INVULNERABILITY_SETUP_TABLE = 0x0187D8;  // ROM: per sprite a frame table long and a phase word
 constexpr uint32_t INVULNERABILITY_RING = 0x0189A0;    // ROM: 32 points of two signed bytes
@@ -99,7 +98,7 @@ constexpr uint32_t KIND6_EFFECT_ANIMS = 0x019A7A;      // ROM
 constexpr uint32_t KIND6_EFFECT_DMA_LISTS = 0x01A076;  // ROM
 constexpr uint32_t KIND6_EFFECT_ART = 0x18F984;        // ROM
 // The special-state speed effect (slot 96) and the circular burst
-constexpr uint32_t SPEED_EFFECT_SLOT = 0xFFCBC0;       // slot 96
+constexpr uint32_t SPEED_EFFECT_SLOT = RESERVED_SLOTS + 2 * OBJECT_SLOT_SIZE;  // slot 96 (also called PAYLOAD_SLOT_96; the special form's FORM_EFFECT_SLOT)
 constexpr uint32_t SPEED_EFFECT_ART = 0x18BD44;        // ROM: 26 tiles for VRAM 0xF380
 constexpr uint32_t SPEED_CYCLE_ACTIVE = 0x34;          // byte: nonzero while a cycle plays
 constexpr uint32_t SPEED_CYCLE_FIXED = 0x35;           // byte: nonzero after a completed cycle

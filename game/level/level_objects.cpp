@@ -9,10 +9,6 @@
 #include "game/level/ram.h"
 #include "runtime/translated.h"
 
-constexpr uint32_t LEVEL_START_SLOT = 0xFFB172;        // slot 5
-constexpr uint32_t P1_EFFECT_SLOT = 0xFFCC54;          // slot 98
-constexpr uint32_t P2_EFFECT_SLOT = 0xFFCC9E;          // slot 99
-constexpr uint32_t ITEM_EFFECT_SLOT = 0xFFCCE8;        // slot 100
 constexpr uint32_t ITEM_EFFECT_OWNER = ITEM_EFFECT_SLOT + 0x42;
 constexpr uint32_t OBJ_PLAYER_BYTE_40 = 0x40;
 

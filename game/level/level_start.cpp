@@ -17,15 +17,13 @@ constexpr uint32_t TITLE_CARD_BUSY = TITLE_CARD_SLOT + 0x48;   // word: nonzero 
 constexpr uint32_t TITLE_CARD_TIMER = TITLE_CARD_SLOT + 0x2E;
 constexpr uint32_t ZONE1_WATER_SLOT = 0xFFCF82;        // slot 109
 constexpr uint32_t ZONE1_WATER_OBJECT = 0x01F202;
-constexpr uint32_t LEVEL_START_SLOT = 0xFFB172;        // slot 5
 constexpr uint32_t ZONE1_SLOT5_OBJECT = 0x0383BC;
 constexpr uint32_t ZONE7_SLOT4_OBJECT = 0x03DA00;
 constexpr uint32_t CART_ART_A = 0x1935A8;              // art of zone/act 0x0700 in player mode 3
 constexpr uint32_t CART_ART_B = 0x193308;
 constexpr uint32_t DISPLAY_LISTS_LONGS = 0x100;        // $FFAC00-$FFAFFF
 constexpr uint32_t OBJECT_SLOT_LONGS = 0x800;          // $FFB000-$FFCFFF
-constexpr uint32_t FRAME_VARIABLES = 0xFFF628;         // 22 longs
-constexpr uint32_t LEVEL_VARIABLES = 0xFFF700;         // 64 longs
+constexpr uint32_t FRAME_VARIABLES = LAG_FRAME_COUNT;  // 22 longs from lag_frame_count
 constexpr uint32_t EVENT_VARIABLES = 0xFFFA80;         // 32 longs
 
 static uint32_t level_start(uint32_t entry) {

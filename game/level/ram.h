@@ -39,7 +39,9 @@ constexpr uint32_t RINGS_COLLECTED_P2 = 0xFFFECA;      // word
 constexpr uint32_t EXTRA_LIVES_AWARDED = 0xFFFECC;     // word (also extra_life_count, p1_item_tally)
 constexpr uint32_t LEVEL_WORD_FECE = 0xFFFECE;         // word
 constexpr uint32_t LEVEL_WORD_FEDE = 0xFFFEDE;         // word
-constexpr uint32_t TITLE_CARD_SLOT = 0xFFB250;         // object slot 8: the zone title card
+constexpr uint32_t LEVEL_VARIABLES = 0xFFF700;         // 64 longs the level start clears
+constexpr uint32_t LEVEL_START_SLOT = OBJECT_SLOTS + 5 * OBJECT_SLOT_SIZE;  // object slot 5, written by the level start
+constexpr uint32_t TITLE_CARD_SLOT = OBJECT_SLOTS + 8 * OBJECT_SLOT_SIZE;  // object slot 8: the zone title card
 constexpr uint32_t PARTNER_AI_ROUTINE = 0xFFF708;      // word: the computer partner's routine, 0 = start
 constexpr uint32_t CAMERA_FROZEN = 0xFFEE30;           // byte
 constexpr uint32_t SPLIT_CHAR_P1 = 0xFFFFEA;           // byte: character of player 1 in split screen

@@ -21,7 +21,7 @@ constexpr uint32_t OBJ_ATTACHED_LAST_ANIM = 0x34;      // byte: the attached spr
 // Named elsewhere: partner_human_timer $FFF702 (PARTNER_AI_STATE, game/objects/ram.h: 600 frames
 // of priority for a person on controller 2), partner_ai_routine $FFF708 (PARTNER_AI_ROUTINE,
 // game/level/ram.h: the partner state, even 0x00-0x22).
-constexpr uint32_t SCRL_WORD = 0xFFF700;               // word: the first word of the object the partner last stood on while on screen
+constexpr uint32_t SCRL_WORD = LEVEL_VARIABLES;        // word, the first of LEVEL_VARIABLES: the first word of the object the partner last stood on while on screen
 constexpr uint32_t PARTNER_AI_TIMER = 0xFFF704;        // word: frame counter of the partner states
 constexpr uint32_t PARTNER_TARGET_X = 0xFFF70A;        // word
 constexpr uint32_t PARTNER_TARGET_Y = 0xFFF70C;        // word

@@ -43,7 +43,7 @@ loc_01192C:
     charge(10); if (!Z()) goto loc_011A14;                       // BNE.W loc_011A14
     btst_m(STATUS2_DASH_SHIELD, A0 + OBJ_STATUS_SECONDARY);  charge(16);  // BTST #4,$2B(A0)
     charge(8); if (Z()) goto loc_01197A;                         // BEQ.S loc_01197A
-    move_b_m(1, SHIELD_SLOT + OBJ_ANIM);            charge(16);  // MOVE.B #1,($CD08).w
+    move_b_m(1, ITEM_EFFECT_SLOT + OBJ_ANIM);            charge(16);  // MOVE.B #1,($CD08).w
     move_b_m(1, A0 + OBJ_AIR_ACTION);               charge(16);  // MOVE.B #1,$2F(A0)
     move_w(0x0800, D0);                             charge(8);   // MOVE.W #$800,D0
     btst_m(STATUS_FACING_LEFT, A0 + OBJ_STATUS);    charge(16);  // BTST #0,$2A(A0)
@@ -62,7 +62,7 @@ loc_011958:
 loc_01197A:
     btst_m(STATUS2_JUMP_SHIELD, A0 + OBJ_STATUS_SECONDARY);  charge(16);  // BTST #5,$2B(A0)
     charge(8); if (Z()) goto loc_0119A2;                         // BEQ.S loc_0119A2
-    move_b_m(1, SHIELD_SLOT + OBJ_ANIM);            charge(16);  // MOVE.B #1,($CD08).w
+    move_b_m(1, ITEM_EFFECT_SLOT + OBJ_ANIM);            charge(16);  // MOVE.B #1,($CD08).w
     move_b_m(1, A0 + OBJ_AIR_ACTION);               charge(16);  // MOVE.B #1,$2F(A0)
     move_w_m(0xFA80, A0 + OBJ_YVEL);                charge(16);  // MOVE.W #-$580,$1A(A0)
     clr_b_m(A0 + OBJ_JUMPING);                      charge(16);  // CLR.B $40(A0)
@@ -72,7 +72,7 @@ loc_01197A:
 loc_0119A2:
     btst_m(STATUS2_BOUNCE_SHIELD, A0 + OBJ_STATUS_SECONDARY);  charge(16);  // BTST #6,$2B(A0)
     charge(8); if (Z()) goto loc_0119D2;                         // BEQ.S loc_0119D2
-    move_b_m(1, SHIELD_SLOT + OBJ_ANIM);            charge(16);  // MOVE.B #1,($CD08).w
+    move_b_m(1, ITEM_EFFECT_SLOT + OBJ_ANIM);            charge(16);  // MOVE.B #1,($CD08).w
     move_b_m(1, A0 + OBJ_AIR_ACTION);               charge(16);  // MOVE.B #1,$2F(A0)
     move_w_m(0, A0 + OBJ_XVEL);                     charge(16);  // MOVE.W #0,$18(A0)
     move_w_m(0, A0 + OBJ_GROUND_VEL);               charge(16);  // MOVE.W #0,$1C(A0)
@@ -97,7 +97,7 @@ loc_0119E8:
 loc_0119F6:
     btst_m(STATUS2_SHIELD, A0 + OBJ_STATUS_SECONDARY);  charge(16);  // BTST #0,$2B(A0)
     charge(10); if (!Z()) goto loc_011A14;                       // BNE.S loc_011A14
-    move_b_m(1, SHIELD_SLOT + OBJ_ANIM);            charge(16);  // MOVE.B #1,($CD08).w
+    move_b_m(1, ITEM_EFFECT_SLOT + OBJ_ANIM);            charge(16);  // MOVE.B #1,($CD08).w
     move_b_m(1, A0 + OBJ_AIR_ACTION);               charge(16);  // MOVE.B #1,$2F(A0)
     move_w(0x0042, D0);                             charge(8);   // MOVE.W #$42,D0
     charge(12); JMP(0x001380);                                   // JMP ($001380).l

@@ -129,7 +129,7 @@ loc_012246:
     neg_w(D0);                                      charge(4);   // NEG.W D0
 loc_0122AA:
     sub_w_m(D0, A0 + OBJ_Y);                        charge(16);  // SUB.W D0,$14(A0)
-    move_b_m(2, SHIELD_SLOT + OBJ_ANIM);            charge(16);  // MOVE.B #2,($CD08).w
+    move_b_m(2, ITEM_EFFECT_SLOT + OBJ_ANIM);            charge(16);  // MOVE.B #2,($CD08).w
     move_w(0x0044, D0);                             charge(8);   // MOVE.W #$44,D0
     charge(12); JMP(0x001380);                                   // JMP ($001380).l
 }

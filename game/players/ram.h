@@ -61,9 +61,8 @@ constexpr uint8_t PLAYER_ROUTINE_DROWNED = 12;
 // camera_y_offset_p2 (CAMERA_Y_OFFSET_DEFAULT), camera_track_word(_p2), camera_x_locked,
 // camera_y_locked, saved_player_x/y (SAVED_PLAYER_X/Y).
 constexpr uint32_t EDIT_MODE_KIND = 0xFFFE09;          // byte: edit_mode's low byte, 1 placement, 2 frame viewer
-constexpr uint32_t P1_EFFECT_SLOT = 0xFFCC54;          // object slot: player 1's splash and dust, reached through A6
-constexpr uint32_t P2_EFFECT_SLOT = 0xFFCC9E;          // object slot: slot 1's
-constexpr uint32_t SHIELD_SLOT = 0xFFCCE8;             // object slot 100: the lead character's shield (its anim byte starts the bounce)
+// The effect slots 98-100 (P1_EFFECT_SLOT, P2_EFFECT_SLOT, and ITEM_EFFECT_SLOT, the
+// shield's) are in runtime/game_ram.h.
 constexpr uint32_t SAVED_PLAYER_ART = 0xFFFE38;        // word: restart art_tile of slot 0
 constexpr uint32_t SAVED_PLAYER_LAYER = 0xFFFE3A;      // word: restart top/side solidity pair of slot 0
 constexpr uint32_t SAVED_P2_X = 0xFFFE4C;              // word: restart x of competition slot 1
@@ -73,8 +72,8 @@ constexpr uint32_t SAVED_P2_LAYER = 0xFFFE58;          // word
 // $FFFFB1 (7 or more: the transformation is possible and takes the higher form) and
 // $FFFFBA (nonzero: progress_count no longer allows it) are PROGRESS_FULL_COUNT and
 // ITEM_HIGH_FLAG of runtime/game_ram.h.
-constexpr uint32_t FORM_EFFECT_SLOT = 0xFFCBC0;        // object slot: the special form's companion effect
-constexpr uint32_t FORM_ORBIT_SLOTS = 0xFFCD7C;        // object slot: the first of the higher form's four orbiting sprites
+constexpr uint32_t FORM_EFFECT_SLOT = RESERVED_SLOTS + 2 * OBJECT_SLOT_SIZE;  // object slot 96: the special form's companion effect (the speed effect's slot)
+constexpr uint32_t FORM_ORBIT_SLOTS = RESERVED_SLOTS + 8 * OBJECT_SLOT_SIZE;  // object slot 102: the first of the higher form's four orbiting sprites (the invulnerability sprites' slots)
 constexpr uint32_t FALL_DEATH_OFF = 0xFFF665;          // byte: nonzero, falling out of the level does not kill
 constexpr uint32_t P1_LOADED_ART_FRAME = 0xFFF766;      // byte: the mapping frame whose art was loaded last for slot 0
 constexpr uint32_t EDIT_SAVED_ART_TILE = 0xFFFFCE;     // word: the art_tile kept by edit mode (also saved_art_tile: written by the death routine)

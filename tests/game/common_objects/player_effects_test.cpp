@@ -79,9 +79,9 @@ TEST_F(PlayerEffects, SetUpBySlotAndPlayerMode) {
         uint16_t art_tile, parent, vram;
         uint8_t char1;
     } cases[] = {
-        {P1_PLAYER_EFFECT, 0, 0x07E0, 0xB000, 0xFC00, 0},
-        {P2_PLAYER_EFFECT, 0, 0x07F0, 0xB04A, 0xFE00, 1},
-        {P2_PLAYER_EFFECT, 2, 0x07E0, 0xB000, 0xFC00, 1},
+        {P1_EFFECT_SLOT, 0, 0x07E0, 0xB000, 0xFC00, 0},
+        {P2_EFFECT_SLOT, 0, 0x07F0, 0xB04A, 0xFE00, 1},
+        {P2_EFFECT_SLOT, 2, 0x07E0, 0xB000, 0xFC00, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "slot " << std::hex << c.slot << " mode " << c.mode);
@@ -104,21 +104,21 @@ TEST_F(PlayerEffects, SetUpBySlotAndPlayerMode) {
 }
 
 TEST_F(PlayerEffects, WaterSurfaceStaysWhereItStartedOnTheWaterLine) {
-    ready(P1_PLAYER_EFFECT);
+    ready(P1_EFFECT_SLOT);
     fixture_ram_write8(P1 + OBJ_STATUS, 1);
-    fixture_ram_write16(P1_PLAYER_EFFECT + OBJ_ART_TILE, 0x87E0);
-    request(P1_PLAYER_EFFECT, 1);
-    run_object(P1_PLAYER_EFFECT);
-    EXPECT_EQ(fixture_ram_read16(P1_PLAYER_EFFECT + OBJ_X), 0x0300);
-    EXPECT_EQ(fixture_ram_read16(P1_PLAYER_EFFECT + OBJ_Y), WATER);
-    EXPECT_EQ(fixture_ram_read8(P1_PLAYER_EFFECT + OBJ_STATUS), 0) << "never mirrored";
-    EXPECT_EQ(fixture_ram_read16(P1_PLAYER_EFFECT + OBJ_ART_TILE), 0x07E0);
+    fixture_ram_write16(P1_EFFECT_SLOT + OBJ_ART_TILE, 0x87E0);
+    request(P1_EFFECT_SLOT, 1);
+    run_object(P1_EFFECT_SLOT);
+    EXPECT_EQ(fixture_ram_read16(P1_EFFECT_SLOT + OBJ_X), 0x0300);
+    EXPECT_EQ(fixture_ram_read16(P1_EFFECT_SLOT + OBJ_Y), WATER);
+    EXPECT_EQ(fixture_ram_read8(P1_EFFECT_SLOT + OBJ_STATUS), 0) << "never mirrored";
+    EXPECT_EQ(fixture_ram_read16(P1_EFFECT_SLOT + OBJ_ART_TILE), 0x07E0);
     EXPECT_EQ(drawn(), 2);
     fixture_ram_write16(P1 + OBJ_X, 0x0340);
     fixture_ram_write16(WATER_LEVEL, WATER - 2);
-    run_object(P1_PLAYER_EFFECT);
-    EXPECT_EQ(fixture_ram_read16(P1_PLAYER_EFFECT + OBJ_X), 0x0300);
-    EXPECT_EQ(fixture_ram_read16(P1_PLAYER_EFFECT + OBJ_Y), WATER - 2);
+    run_object(P1_EFFECT_SLOT);
+    EXPECT_EQ(fixture_ram_read16(P1_EFFECT_SLOT + OBJ_X), 0x0300);
+    EXPECT_EQ(fixture_ram_read16(P1_EFFECT_SLOT + OBJ_Y), WATER - 2);
 }
 
 TEST_F(PlayerEffects, ChargeFollowsThePlayerWithFacingGravityAndCharacterOffset) {
@@ -129,10 +129,10 @@ TEST_F(PlayerEffects, ChargeFollowsThePlayerWithFacingGravityAndCharacterOffset)
         uint8_t status;
         uint16_t y;
     } cases[] = {
-        {"character 0", P1_PLAYER_EFFECT, P1, 0, 0x01, 0x0200},
-        {"character 0, reversed gravity", P1_PLAYER_EFFECT, P1, 1, 0x03, 0x0200},
-        {"character 1: 4 pixels up", P2_PLAYER_EFFECT, P2, 0, 0x01, 0x0200 - 4},
-        {"character 1 reversed: 4 pixels down", P2_PLAYER_EFFECT, P2, 1, 0x03, 0x0200 + 4},
+        {"character 0", P1_EFFECT_SLOT, P1, 0, 0x01, 0x0200},
+        {"character 0, reversed gravity", P1_EFFECT_SLOT, P1, 1, 0x03, 0x0200},
+        {"character 1: 4 pixels up", P2_EFFECT_SLOT, P2, 0, 0x01, 0x0200 - 4},
+        {"character 1 reversed: 4 pixels down", P2_EFFECT_SLOT, P2, 1, 0x03, 0x0200 + 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,22 +173,22 @@ TEST_F(PlayerEffects, ChargeAndCopiesStopOnTheirConditions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        ready(P1_PLAYER_EFFECT);
+        ready(P1_EFFECT_SLOT);
         fixture_ram_write8(P1 + OBJ_AIR_LEFT, c.air);
         fixture_ram_write8(P1 + OBJ_ROUTINE, c.routine);
         fixture_ram_write8(P1 + OBJ_SPIN_CHARGE_FLAG, c.charge);
-        request(P1_PLAYER_EFFECT, c.anim);
-        run_object(P1_PLAYER_EFFECT);
-        EXPECT_EQ(fixture_ram_read8(P1_PLAYER_EFFECT + OBJ_ANIM), c.stops ? 0 : c.anim);
+        request(P1_EFFECT_SLOT, c.anim);
+        run_object(P1_EFFECT_SLOT);
+        EXPECT_EQ(fixture_ram_read8(P1_EFFECT_SLOT + OBJ_ANIM), c.stops ? 0 : c.anim);
         EXPECT_EQ(drawn(), c.stops ? 0 : 2);
     }
 }
 
 TEST_F(PlayerEffects, ArtStreamsEachNewFrameRunByRunIntoTheObjectsArea) {
-    ready(P2_PLAYER_EFFECT);
+    ready(P2_EFFECT_SLOT);
     fixture_ram_write8(P2 + OBJ_SPIN_CHARGE_FLAG, 1);
-    request(P2_PLAYER_EFFECT, 2);
-    run_object(P2_PLAYER_EFFECT);
+    request(P2_EFFECT_SLOT, 2);
+    run_object(P2_EFFECT_SLOT);
     std::vector<dma_entry> q = dma_entries();
     ASSERT_EQ(q.size(), 2u);
     EXPECT_EQ(q[0].source, PLAYER_EFFECT_ART + 5 * 32);
@@ -197,39 +197,39 @@ TEST_F(PlayerEffects, ArtStreamsEachNewFrameRunByRunIntoTheObjectsArea) {
     EXPECT_EQ(q[1].source, PLAYER_EFFECT_ART + 0x10 * 32);
     EXPECT_EQ(q[1].vram, 0xFE00u + 3 * 32);
     EXPECT_EQ(q[1].words, 16u);
-    EXPECT_EQ(fixture_ram_read8(P2_PLAYER_EFFECT + EFFECT_LOADED_FRAME), 2);
-    run_object(P2_PLAYER_EFFECT);
+    EXPECT_EQ(fixture_ram_read8(P2_EFFECT_SLOT + EFFECT_LOADED_FRAME), 2);
+    run_object(P2_EFFECT_SLOT);
     EXPECT_EQ(dma_entries().size(), 2u) << "the same frame is not sent again";
     // The scene animation shows the same frame number from other art: nothing is queued.
-    request(P2_PLAYER_EFFECT, 4);
-    run_object(P2_PLAYER_EFFECT);
+    request(P2_EFFECT_SLOT, 4);
+    run_object(P2_EFFECT_SLOT);
     EXPECT_EQ(dma_entries().size(), 2u);
-    EXPECT_EQ(fixture_ram_read16(P2_PLAYER_EFFECT + OBJ_X), 0x0500);
+    EXPECT_EQ(fixture_ram_read16(P2_EFFECT_SLOT + OBJ_X), 0x0500);
 }
 
 TEST_F(PlayerEffects, SceneEffectStreamsFromItsOwnArt) {
-    ready(P1_PLAYER_EFFECT);
-    fixture_ram_write16(P1_PLAYER_EFFECT + OBJ_ANIM, 0x0400);
-    fixture_ram_write16(P1_PLAYER_EFFECT + OBJ_Y, 0x05C0);
-    run_object(P1_PLAYER_EFFECT);
+    ready(P1_EFFECT_SLOT);
+    fixture_ram_write16(P1_EFFECT_SLOT + OBJ_ANIM, 0x0400);
+    fixture_ram_write16(P1_EFFECT_SLOT + OBJ_Y, 0x05C0);
+    run_object(P1_EFFECT_SLOT);
     std::vector<dma_entry> q = dma_entries();
     ASSERT_EQ(q.size(), 2u);
     EXPECT_EQ(q[0].source, PLAYER_EFFECT_SCENE_ART + 5 * 32);
     EXPECT_EQ(q[0].vram, 0xFC00u);
-    EXPECT_EQ(fixture_ram_read16(P1_PLAYER_EFFECT + OBJ_X), 0x0300);
-    EXPECT_EQ(fixture_ram_read16(P1_PLAYER_EFFECT + OBJ_Y), 0x05C0);
+    EXPECT_EQ(fixture_ram_read16(P1_EFFECT_SLOT + OBJ_X), 0x0300);
+    EXPECT_EQ(fixture_ram_read16(P1_EFFECT_SLOT + OBJ_Y), 0x05C0);
     EXPECT_EQ(drawn(), 2);
 }
 
 TEST_F(PlayerEffects, SpawnerLeavesACopyEveryFourthFrameWhileTheTriggerHolds) {
-    ready(P1_PLAYER_EFFECT);
+    ready(P1_EFFECT_SLOT);
     fixture_ram_write8(P1 + OBJ_ANIM, 13);
     fixture_ram_write16(P1 + OBJ_ART_TILE, 0x8680);
-    fixture_ram_write8(P1_PLAYER_EFFECT + OBJ_ROUTINE, 6);
-    fixture_ram_write8(P1_PLAYER_EFFECT + OBJ_MAPPING_FRAME, 21);
+    fixture_ram_write8(P1_EFFECT_SLOT + OBJ_ROUTINE, 6);
+    fixture_ram_write8(P1_EFFECT_SLOT + OBJ_MAPPING_FRAME, 21);
     std::vector<size_t> counts;
     for (int f = 0; f < 9; f++) {
-        run_object(P1_PLAYER_EFFECT);
+        run_object(P1_EFFECT_SLOT);
         counts.push_back(copies().size());
     }
     EXPECT_EQ(counts, (std::vector<size_t>{1, 1, 1, 1, 2, 2, 2, 2, 3}));
@@ -251,9 +251,9 @@ TEST_F(PlayerEffects, SpawnerLeavesACopyEveryFourthFrameWhileTheTriggerHolds) {
     EXPECT_EQ(fixture_ram_read16(copy + EFFECT_ART_VRAM), 0) << "a copy has no art area of its own";
     // The trigger ends: back to routine 2 with the timer cleared.
     fixture_ram_write8(P1 + OBJ_ANIM, 0);
-    run_object(P1_PLAYER_EFFECT);
-    EXPECT_EQ(fixture_ram_read8(P1_PLAYER_EFFECT + OBJ_ROUTINE), 2);
-    EXPECT_EQ(fixture_ram_read8(P1_PLAYER_EFFECT + PLAYER_EFFECT_SPAWN_TIMER), 0);
+    run_object(P1_EFFECT_SLOT);
+    EXPECT_EQ(fixture_ram_read8(P1_EFFECT_SLOT + OBJ_ROUTINE), 2);
+    EXPECT_EQ(fixture_ram_read8(P1_EFFECT_SLOT + PLAYER_EFFECT_SPAWN_TIMER), 0);
 }
 
 TEST_F(PlayerEffects, CopyOffsetsByCharacterTriggerAndGravity) {
@@ -263,11 +263,11 @@ TEST_F(PlayerEffects, CopyOffsetsByCharacterTriggerAndGravity) {
         uint8_t anim, char_id, state, gravity;
         int16_t offset;
     } cases[] = {
-        {"animation 13", P1_PLAYER_EFFECT, P1, 13, 0, 0, 0, 16},
-        {"reversed gravity", P1_PLAYER_EFFECT, P1, 13, 0, 0, 1, -16},
-        {"character 1's object", P2_PLAYER_EFFECT, P2, 13, 1, 0, 0, 12},
-        {"character 1's object reversed", P2_PLAYER_EFFECT, P2, 13, 1, 0, 1, -12},
-        {"character 2's state byte 3", P1_PLAYER_EFFECT, P1, 0, 2, 3, 0, 6},
+        {"animation 13", P1_EFFECT_SLOT, P1, 13, 0, 0, 0, 16},
+        {"reversed gravity", P1_EFFECT_SLOT, P1, 13, 0, 0, 1, -16},
+        {"character 1's object", P2_EFFECT_SLOT, P2, 13, 1, 0, 0, 12},
+        {"character 1's object reversed", P2_EFFECT_SLOT, P2, 13, 1, 0, 1, -12},
+        {"character 2's state byte 3", P1_EFFECT_SLOT, P1, 0, 2, 3, 0, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -285,29 +285,29 @@ TEST_F(PlayerEffects, CopyOffsetsByCharacterTriggerAndGravity) {
 }
 
 TEST_F(PlayerEffects, NoCopiesUnderWaterButTheTimerRuns) {
-    ready(P1_PLAYER_EFFECT);
+    ready(P1_EFFECT_SLOT);
     fixture_ram_write8(P1 + OBJ_ANIM, 13);
     fixture_ram_write8(P1 + OBJ_STATUS, 0x40);
-    fixture_ram_write8(P1_PLAYER_EFFECT + OBJ_ROUTINE, 6);
-    run_object(P1_PLAYER_EFFECT);
+    fixture_ram_write8(P1_EFFECT_SLOT + OBJ_ROUTINE, 6);
+    run_object(P1_EFFECT_SLOT);
     EXPECT_TRUE(copies().empty());
-    EXPECT_EQ(fixture_ram_read8(P1_PLAYER_EFFECT + PLAYER_EFFECT_SPAWN_TIMER), 3);
+    EXPECT_EQ(fixture_ram_read8(P1_EFFECT_SLOT + PLAYER_EFFECT_SPAWN_TIMER), 3);
     fixture_ram_write8(P1 + OBJ_STATUS, 0);
-    run_object(P1_PLAYER_EFFECT);
-    run_object(P1_PLAYER_EFFECT);
-    run_object(P1_PLAYER_EFFECT);
+    run_object(P1_EFFECT_SLOT);
+    run_object(P1_EFFECT_SLOT);
+    run_object(P1_EFFECT_SLOT);
     EXPECT_TRUE(copies().empty());
-    run_object(P1_PLAYER_EFFECT);
+    run_object(P1_EFFECT_SLOT);
     EXPECT_EQ(copies().size(), 1u);
 }
 
 // As the game does: a copy has art area 0 and streamed frame 0, so a frame of its animation
 // with a non-empty DMA list sends those tiles to VRAM 0.
 TEST_F(PlayerEffects, CopyWithANonEmptyListStreamsToVramZero) {
-    ready(P1_PLAYER_EFFECT);
+    ready(P1_EFFECT_SLOT);
     fixture_ram_write8(P1 + OBJ_ANIM, 13);
-    fixture_ram_write8(P1_PLAYER_EFFECT + OBJ_ROUTINE, 6);
-    run_object(P1_PLAYER_EFFECT);
+    fixture_ram_write8(P1_EFFECT_SLOT + OBJ_ROUTINE, 6);
+    run_object(P1_EFFECT_SLOT);
     fixture_ram_write32(DMA_QUEUE_PTR, 0xFFFFFB00);
     uint32_t copy = copies()[0];
     run_object(copy);
@@ -319,48 +319,48 @@ TEST_F(PlayerEffects, CopyWithANonEmptyListStreamsToVramZero) {
 }
 
 TEST_F(PlayerEffects, SplitScreenFormSharesItsTilesAndStreamsNothing) {
-    fixture_ram_write16(P1_PLAYER_EFFECT + OBJ_X, 0x0123);
-    ready(P1_PLAYER_EFFECT, SPLIT_CODE);
-    ready(P2_PLAYER_EFFECT, SPLIT_CODE);
-    for (uint32_t slot : {P1_PLAYER_EFFECT, P2_PLAYER_EFFECT}) {
+    fixture_ram_write16(P1_EFFECT_SLOT + OBJ_X, 0x0123);
+    ready(P1_EFFECT_SLOT, SPLIT_CODE);
+    ready(P2_EFFECT_SLOT, SPLIT_CODE);
+    for (uint32_t slot : {P1_EFFECT_SLOT, P2_EFFECT_SLOT}) {
         EXPECT_EQ(fixture_ram_read32(slot + OBJ_MAPPINGS), 0x01910Cu);
         EXPECT_EQ(fixture_ram_read16(slot + OBJ_ART_TILE), 0x07E0);
     }
-    EXPECT_EQ(fixture_ram_read16(P1_PLAYER_EFFECT + EFFECT_PARENT), 0xB000);
-    EXPECT_EQ(fixture_ram_read16(P2_PLAYER_EFFECT + EFFECT_PARENT), 0xB04A);
+    EXPECT_EQ(fixture_ram_read16(P1_EFFECT_SLOT + EFFECT_PARENT), 0xB000);
+    EXPECT_EQ(fixture_ram_read16(P2_EFFECT_SLOT + EFFECT_PARENT), 0xB04A);
     // The water-surface effect is drawn where the object was; the charge follows, unshifted.
-    request(P1_PLAYER_EFFECT, 1);
-    run_object(P1_PLAYER_EFFECT);
-    EXPECT_EQ(fixture_ram_read16(P1_PLAYER_EFFECT + OBJ_X), 0x0123);
+    request(P1_EFFECT_SLOT, 1);
+    run_object(P1_EFFECT_SLOT);
+    EXPECT_EQ(fixture_ram_read16(P1_EFFECT_SLOT + OBJ_X), 0x0123);
     fixture_ram_write8(REVERSE_GRAVITY, 1);
     fixture_ram_write8(P2 + OBJ_SPIN_CHARGE_FLAG, 1);
     fixture_ram_write8(P2 + OBJ_STATUS, 1);
-    request(P2_PLAYER_EFFECT, 2);
-    run_object(P2_PLAYER_EFFECT);
-    EXPECT_EQ(fixture_ram_read16(P2_PLAYER_EFFECT + OBJ_Y), 0x0200);
-    EXPECT_EQ(fixture_ram_read8(P2_PLAYER_EFFECT + OBJ_STATUS), 1);
+    request(P2_EFFECT_SLOT, 2);
+    run_object(P2_EFFECT_SLOT);
+    EXPECT_EQ(fixture_ram_read16(P2_EFFECT_SLOT + OBJ_Y), 0x0200);
+    EXPECT_EQ(fixture_ram_read8(P2_EFFECT_SLOT + OBJ_STATUS), 1);
     EXPECT_EQ(drawn(), 4);
     EXPECT_TRUE(dma_entries().empty());
 }
 
 TEST_F(PlayerEffects, SplitScreenCopiesTwelveBelowEvenReversedAndUnderWater) {
-    ready(P2_PLAYER_EFFECT, SPLIT_CODE);
+    ready(P2_EFFECT_SLOT, SPLIT_CODE);
     fixture_ram_write8(REVERSE_GRAVITY, 1);
     fixture_ram_write8(P2 + OBJ_ANIM, 13);
     fixture_ram_write8(P2 + OBJ_STATUS, 0x40);
-    fixture_ram_write8(P2_PLAYER_EFFECT + OBJ_ROUTINE, 6);
-    fixture_ram_write8(P2_PLAYER_EFFECT + OBJ_MAPPING_FRAME, 21);
-    run_object(P2_PLAYER_EFFECT);
+    fixture_ram_write8(P2_EFFECT_SLOT + OBJ_ROUTINE, 6);
+    fixture_ram_write8(P2_EFFECT_SLOT + OBJ_MAPPING_FRAME, 21);
+    run_object(P2_EFFECT_SLOT);
     ASSERT_EQ(copies().size(), 1u);
     EXPECT_EQ(fixture_ram_read16(copies()[0] + OBJ_Y), 0x0200 + 12);
     EXPECT_EQ(fixture_ram_read32(copies()[0] + OBJ_CODE), SPLIT_CODE);
-    EXPECT_EQ(fixture_ram_read8(P2_PLAYER_EFFECT + OBJ_MAPPING_FRAME), 0);
+    EXPECT_EQ(fixture_ram_read8(P2_EFFECT_SLOT + OBJ_MAPPING_FRAME), 0);
     // Character 2's state byte does not trigger this form.
     fixture_ram_write8(P2 + OBJ_ANIM, 0);
     fixture_ram_write8(P2 + OBJ_CHAR_ID, 2);
     fixture_ram_write8(P2 + OBJ_AIR_ACTION, 3);
-    run_object(P2_PLAYER_EFFECT);
-    EXPECT_EQ(fixture_ram_read8(P2_PLAYER_EFFECT + OBJ_ROUTINE), 2);
+    run_object(P2_EFFECT_SLOT);
+    EXPECT_EQ(fixture_ram_read8(P2_EFFECT_SLOT + OBJ_ROUTINE), 2);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using namespace effects;
 
 constexpr uint32_t P1 = PLAYER_1;
 constexpr uint32_t P2 = PLAYER_2;
-constexpr uint32_t SLOT = P1_EFFECT_SLOT_100;
+constexpr uint32_t SLOT = ITEM_EFFECT_SLOT;
 constexpr uint32_t DEFAULT_CODE = 0x0194CE;
 constexpr uint32_t DEFAULT_FRAME = 0x01952A;
 constexpr uint32_t KIND4_CODE = 0x0195A6;

@@ -31,7 +31,7 @@ void begin_action(uint8_t status2, uint8_t status = 0x06 | ROLL_JUMP) {
     fixture_ram_write16(RINGS, 10);
 }
 
-uint8_t shield_anim() { return fixture_ram_read8(SHIELD_SLOT + OBJ_ANIM); }
+uint8_t shield_anim() { return fixture_ram_read8(ITEM_EFFECT_SLOT + OBJ_ANIM); }
 uint8_t music() { return player::z80_mailbox(SOUND_MAILBOX_MUSIC); }
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST_F(Landing, Bounce) {
         EXPECT_EQ(u8(OBJ_STATUS) & 0x26, 0x06) << "in the air, rolling, not pushing";
         EXPECT_EQ(u8(OBJ_JUMPING), 1);
         EXPECT_EQ(u8(OBJ_SURFACE_LOCK), 0);
-        EXPECT_EQ(fixture_ram_read8(SHIELD_SLOT + OBJ_ANIM), 2);
+        EXPECT_EQ(fixture_ram_read8(ITEM_EFFECT_SLOT + OBJ_ANIM), 2);
         EXPECT_EQ(sound_effect(), 0x44);
         EXPECT_EQ(D1, 0x11112222u);
         EXPECT_EQ(D2, 0x33334444u);
