@@ -16,7 +16,7 @@ constexpr uint32_t RING_STATUS_LEFT = 0xFFEE4A;        // word: address word of 
 constexpr uint32_t RING_STATUS_TABLE = 0xFFE700;       // 512 words, one per layout entry: 0 present, 0xFFFF gone
 constexpr uint32_t RING_STATUS_TABLE_VERT = 0xFF8600;  // the same for the y-sorted layout (zone 0x14), inside level_layout
 constexpr uint32_t RING_SPARKLE_SLOTS = 0xFFEF82;      // 63 words after the count: address words of sparkling status words
-constexpr uint32_t RING_SPARKLE_LIST_END = 0xFFF000;   // first address past the sparkle list
+constexpr uint32_t RING_SPARKLE_LIST_END = RING_SPARKLE_SLOTS + 2 * 63;  // first address past the sparkle list (PALETTE_WATER_TARGET starts there)
 constexpr uint32_t ACT_RINGS_LEFT = 0xFFFF04;          // word: rings of the act's layout not yet collected
 constexpr uint32_t ACT_RINGS_AUX = 0xFFFF06;           // word: cleared whenever a layout is loaded
 

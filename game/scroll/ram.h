@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "runtime/game_ram.h"
+
 // ---- Tile-update queue -------------------------------------------------------------------
 constexpr uint32_t TILE_UPDATE_QUEUE = 0xFFF100;       // $FFF100-$FFF57F, entries ended by a 0 word
 constexpr uint32_t EXTRA_TILE_QUEUE_PTR = 0xFFEF74;    // long: a second queue, 0 = none
@@ -55,12 +57,12 @@ constexpr uint32_t ZONE20_ART_BUFFER = 0xFF7000;       // 60 tiles: texture sour
 constexpr uint32_t ZONE20_EXTRA_ART = 0xFF7800;
 
 // ---- Level picture, plane set-up and the strip drawers -----------------------------------
-constexpr uint32_t CHUNK_TABLE = 0xFF0000;             // 256 chunks of 8 x 8 block words
+constexpr uint32_t CHUNK_TABLE = WORK_RAM_START;        // 256 chunks of 8 x 8 block words
 constexpr uint32_t LEVEL_LAYOUT = 0xFF8000;            // header, then row pointers (foreground, background)
 constexpr uint32_t LAYOUT_FG_ROWS = 0xFF8008;          // word per layout row, every 4 bytes
 constexpr uint32_t LAYOUT_BG_ROWS = 0xFF800A;
 constexpr uint32_t BLOCK_TABLE = 0xFF9000;             // 4 name-table words per block
-constexpr uint32_t TILE_UPDATE_QUEUE_END = 0xFFF580;   // first byte past the tile-update queue
+constexpr uint32_t TILE_UPDATE_QUEUE_END = TILE_UPDATE_QUEUE + 0x480;  // first byte past the tile-update queue (VDP_ROW_BUFFER starts there)
 constexpr uint32_t REDRAW_SECOND_STRIP = 0xFFEEA4;     // byte: 0xFF while a redraw owes a second strip (also redraw_two_strips)
 constexpr uint32_t PLANE_A_Y_MASK = 0xFFEEAA;          // word: level y wrap, 0x0FFF
 constexpr uint32_t LAYOUT_ROW_MASK = 0xFFEEAE;         // word: layout row offset mask, 0x007C (also event_scratch_d)

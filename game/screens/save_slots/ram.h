@@ -4,8 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "game/scroll/ram.h"
+#include "runtime/game_ram.h"
+
 // The selector (object slot 1); the other objects read these three absolute fields.
-constexpr uint32_t SELECTOR_SLOT = 0xFFB04A;
+constexpr uint32_t SELECTOR_SLOT = OBJECT_SLOTS + 1 * OBJECT_SLOT_SIZE;   // object slot 1
 constexpr uint32_t SELECTOR_X = 0xFFB05A;              // word: drawn x of the selector
 constexpr uint32_t SELECTOR_STEP = 0xFFB078;           // word: -8, 0 or 8 while a move runs
 constexpr uint32_t SELECTOR_MOVE_TIMER = 0xFFB07A;     // word: frames of the move still to run
@@ -39,7 +42,7 @@ constexpr uint32_t ITEM_CHILD_PARENT = 0x48;           // word
 // Screen state.
 constexpr uint32_t SCREEN_FLASH_PHASE = 0xFFE666;      // word: 0-2, palette line 2 white at 0
 constexpr uint32_t PROGRESS_BITS_LOW = 0xFFFF94;       // word: low word of progress_bits
-constexpr uint32_t SLOT_PICTURE_BUFFER = 0xFF0000;     // 0x8C0 bytes a picture
+constexpr uint32_t SLOT_PICTURE_BUFFER = WORK_RAM_START;  // 0x8C0 bytes a picture (the levels' chunk table)
 
 // ROM data of the screen.
 constexpr uint32_t SLOT_SCREEN_MAPPINGS = 0x00CE0E;    // mapping table of every object of the screen
@@ -47,8 +50,8 @@ constexpr uint32_t SLOT_SCREEN_ART_TILE = 0x829F;
 constexpr uint32_t SLOT_SCREEN_TEXTS = 0x00DB1C;       // strings: 0 blank, 0x01-0x7F glyph, 0x80+ end
 
 // Panel drawing, game start and erase.
-constexpr uint32_t SAVE_SLOT_OBJECTS = 0xFFB128;       // the eight save-slot objects, object slots 4-11
-constexpr uint32_t DIGIT_BLOCK_BUFFER = 0xFFEEEA;      // four words: one counter's 2 x 2 cells (scroll/ram.h: COLUMN_VSCROLL)
+constexpr uint32_t SAVE_SLOT_OBJECTS = OBJECT_SLOTS + 4 * OBJECT_SLOT_SIZE;  // the eight save-slot objects, object slots 4-11
+constexpr uint32_t DIGIT_BLOCK_BUFFER = COLUMN_VSCROLL;  // four words: one counter's 2 x 2 cells, in the levels' column scroll buffer
 // Erase object fields.
 constexpr uint32_t ERASE_BLINK_TIMER = 0x25;           // byte: frames to the next prompt step
 constexpr uint32_t ERASE_BLINK_STEP = 0x28;            // byte: prompt frame = 8 + (step AND 3)

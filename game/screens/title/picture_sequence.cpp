@@ -11,9 +11,9 @@
 static constexpr uint32_t TITLE_PICTURE_SEQUENCE = 0x004400;   // 12 signed picture numbers
 static constexpr uint32_t TITLE_PICTURE_TABLE = 0x004500;      // 12 bytes a picture: art, palette, map
 static constexpr uint32_t PICTURE_7_ART = 0x351C86;
-static constexpr uint32_t PICTURE_ART_BUFFER = 0xFF0000;
-static constexpr uint32_t PICTURE_MAP_BUFFER = 0xFF8000;
-static constexpr uint32_t PICTURE_DOMESTIC_CELLS = 0xFF83AC;   // cells 30 and 31 of row 11
+static constexpr uint32_t PICTURE_ART_BUFFER = WORK_RAM_START;   // the levels' chunk table
+static constexpr uint32_t PICTURE_MAP_BUFFER = LEVEL_LAYOUT;      // the levels' layout
+static constexpr uint32_t PICTURE_DOMESTIC_CELLS = PICTURE_MAP_BUFFER + 0x3AC;   // cells 30 and 31 of row 11
 
 // Colour groups (A1 = the first), one a frame until a group starting with colour 0; then
 // picture 1 into the table at 0xE000, the demo timeout, the background decompression of

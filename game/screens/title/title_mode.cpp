@@ -19,14 +19,14 @@ static constexpr uint32_t TITLE_OBJECT_ART_A = 0x35026C;
 static constexpr uint32_t TITLE_OBJECT_ART_B = 0x004D2A;
 static constexpr uint32_t TITLE_OBJECT_ART_C = 0x2C49CC;
 static constexpr uint32_t TITLE_OBJECT_ART_D = 0x0D6498;
-static constexpr uint32_t DECOMP_ART_BUFFER = 0xFF0000;
-static constexpr uint32_t MAP_BUFFER = 0xFF8000;
-static constexpr uint32_t MAP_BUFFER_DOMESTIC_CELLS = 0xFF83AC;   // cells 30 and 31 of row 11
-static constexpr uint32_t TITLE_SLOT_4 = 0xFFB128;
-static constexpr uint32_t TITLE_SLOT_5 = 0xFFB172;
-static constexpr uint32_t TITLE_SLOT_6 = 0xFFB1BC;
-static constexpr uint32_t TITLE_SLOT_7 = 0xFFB206;
-static constexpr uint32_t WORK_RAM_FFEE00 = 0xFFEE00;
+static constexpr uint32_t DECOMP_ART_BUFFER = WORK_RAM_START;   // the levels' chunk table
+static constexpr uint32_t MAP_BUFFER = LEVEL_LAYOUT;            // the levels' layout
+static constexpr uint32_t MAP_BUFFER_DOMESTIC_CELLS = MAP_BUFFER + 0x3AC;   // cells 30 and 31 of row 11
+static constexpr uint32_t TITLE_SLOT_4 = OBJECT_SLOTS + 4 * OBJECT_SLOT_SIZE;
+static constexpr uint32_t TITLE_SLOT_5 = OBJECT_SLOTS + 5 * OBJECT_SLOT_SIZE;
+static constexpr uint32_t TITLE_SLOT_6 = OBJECT_SLOTS + 6 * OBJECT_SLOT_SIZE;
+static constexpr uint32_t TITLE_SLOT_7 = OBJECT_SLOTS + 7 * OBJECT_SLOT_SIZE;
+static constexpr uint32_t WORK_RAM_FFEE00 = CAMERA_X_DIFF;      // the 256 bytes of camera words the title clears start at camera_x_diff
 
 // Mode 0x00: straight on to the title screen.
 uint32_t func_003E2A(uint32_t) {

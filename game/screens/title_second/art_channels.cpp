@@ -9,7 +9,6 @@ static constexpr uint32_t CHANNEL_1_SCRIPT = 0x005A94;
 static constexpr uint32_t CHANNEL_2_SCRIPT = 0x005A9A;
 static constexpr uint32_t CHANNEL_3_SCRIPT = 0x005AC9;
 static constexpr uint32_t CHANNEL_4_SCRIPT = 0x005ADA;
-static constexpr uint32_t CHANNEL_1_ART = 0xFF4800;
 static constexpr uint32_t CHANNEL_2_ART = 0xFF4920;
 static constexpr uint32_t CHANNEL_3_ART = 0xFF5880;
 static constexpr uint32_t CHANNEL_4_ART = 0xFF6A20;
@@ -26,7 +25,7 @@ loc_0059A6:
     movea_l(A0 + OBJ_ART_CHANNELS + 0, A2);         charge(8);   // LEA $30(A0),A2
     BSR(0x0059B4, func_005A50, 18);                              // BSR.W $005A50
     charge(12); if (N()) goto loc_0059D0;                        // BMI.W loc_0059D0
-    movea_l(CHANNEL_1_ART, A1);                     charge(12);  // LEA ($FF4800).l,A1
+    movea_l(TITLE_IMAGE_ART, A1);                     charge(12);  // LEA ($FF4800).l,A1
     adda_w(D0, A1);                                 charge(8);   // ADDA.W D0,A1
     move_l(A1, D1);                                 charge(4);   // MOVE.L A1,D1
     move_w(0x1C60, D2);                             charge(8);   // MOVE.W #$1C60,D2

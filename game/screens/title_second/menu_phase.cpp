@@ -13,7 +13,6 @@
 
 static constexpr uint32_t FINAL_ART_A = 0x0D3BB4;
 static constexpr uint32_t FINAL_ART_B = 0x0D5CC6;
-static constexpr uint32_t TITLE_CHANNEL_1_FIRST_FRAME = 0xFF4800;
 static constexpr uint32_t TITLE_CHANNEL_2_FIRST_FRAME = 0xFF4E40;
 
 static uint32_t second_title_menu(uint32_t entry) {
@@ -154,7 +153,7 @@ uint32_t func_00571E(uint32_t) {
 // Start of the animated-art object (A0 = its slot): the first frames of channels 1 and 2
 // sent, channel 1 held for 180 frames; its first step runs at once.
 uint32_t func_005972(uint32_t) {
-    move_l(TITLE_CHANNEL_1_FIRST_FRAME, D1);        charge(12);  // MOVE.L #$FF4800,D1
+    move_l(TITLE_IMAGE_ART, D1);        charge(12);  // MOVE.L #$FF4800,D1
     move_w(0x1C60, D2);                             charge(8);   // MOVE.W #$1C60,D2
     move_w(0x0030, D3);                             charge(8);   // MOVE.W #$30,D3
     JSR(0x005986, func_001526, 20);                              // JSR ($001526).l

@@ -18,18 +18,18 @@ constexpr uint32_t PALETTE_LINE_1 = 0xFFFC20;           // palette line 1 (16 co
 constexpr uint32_t PALETTE_TARGET_LINE_1 = 0xFFFCA0;    // palette_target line 1
 
 // Object slots the screen fills by address.
-constexpr uint32_t TITLE_SLOT_1 = 0xFFB04A;
-constexpr uint32_t TITLE_SLOT_2 = 0xFFB094;
-constexpr uint32_t TITLE_SLOT_3 = 0xFFB0DE;
-constexpr uint32_t TITLE_SLOT_4 = 0xFFB128;
-constexpr uint32_t TITLE_SLOT_5 = 0xFFB172;
-constexpr uint32_t TITLE_SLOT_6 = 0xFFB1BC;
-constexpr uint32_t TITLE_SLOT_7 = 0xFFB206;
-constexpr uint32_t TITLE_SLOT_8 = 0xFFB250;
+constexpr uint32_t TITLE_SLOT_1 = OBJECT_SLOTS + 1 * OBJECT_SLOT_SIZE;
+constexpr uint32_t TITLE_SLOT_2 = OBJECT_SLOTS + 2 * OBJECT_SLOT_SIZE;
+constexpr uint32_t TITLE_SLOT_3 = OBJECT_SLOTS + 3 * OBJECT_SLOT_SIZE;
+constexpr uint32_t TITLE_SLOT_4 = OBJECT_SLOTS + 4 * OBJECT_SLOT_SIZE;
+constexpr uint32_t TITLE_SLOT_5 = OBJECT_SLOTS + 5 * OBJECT_SLOT_SIZE;
+constexpr uint32_t TITLE_SLOT_6 = OBJECT_SLOTS + 6 * OBJECT_SLOT_SIZE;
+constexpr uint32_t TITLE_SLOT_7 = OBJECT_SLOTS + 7 * OBJECT_SLOT_SIZE;
+constexpr uint32_t TITLE_SLOT_8 = OBJECT_SLOTS + 8 * OBJECT_SLOT_SIZE;
 
 // RAM buffers the set-up fills.
-constexpr uint32_t TITLE_ART_STAGING = 0xFF0000;
-constexpr uint32_t TITLE_IMAGE_ART = 0xFF4800;          // art of the animated-art channels
+constexpr uint32_t TITLE_ART_STAGING = WORK_RAM_START;  // the start of work RAM, the levels' chunk table
+constexpr uint32_t TITLE_IMAGE_ART = 0xFF4800;          // art of the animated-art channels; channel 1's first frame (also called CHANNEL_1_ART, TITLE_CHANNEL_1_FIRST_FRAME)
 constexpr uint32_t TITLE_PLANE_A_MAP0 = 0xFF7400;       // 40 x 28 tile words each
 constexpr uint32_t TITLE_PLANE_B_MAP = 0xFF7CC0;
 constexpr uint32_t TITLE_PLANE_A_MAP1 = 0xFF8580;
