@@ -14,6 +14,7 @@ constexpr uint32_t MODULE_ART_STATE = 0xFFFF60;
 constexpr uint32_t HSCROLL = 0xFFE000;
 constexpr uint32_t PALETTE_ROM = 0x0A9000;
 constexpr uint32_t RESERVED_SLOT = 0xFFCD7C;
+constexpr uint32_t LEVEL_SLOT = 0xFFB128;  // slot 4: the arrival platform
 
 // Act 2's layout in ROM (the pointers of the fixture, marked rows), the palette entry
 // 11 (four longs to $FFFC60), and an act 1 scene about to switch.
@@ -50,6 +51,10 @@ void scene(uint16_t player_mode, uint8_t player_state_flags) {
     fixture_ram_write16(0xFFEE84, 0x0285);
     fixture_ram_write16(0xFFEE8C, 0x0123);
     fixture_ram_write16(0xFFEEAC, 0x0FF0);
+    fixture_ram_write32(LEVEL_SLOT, 0x04FE38);
+    fixture_ram_write8(LEVEL_SLOT + 4, 0x04);
+    fixture_ram_write16(LEVEL_SLOT + 0x10, 0x2FB0);
+    fixture_ram_write16(LEVEL_SLOT + 0x14, 0x03A0);
     fixture_ram_write32(RESERVED_SLOT, 0x012345);
     fixture_ram_write8(RESERVED_SLOT + 4, 0x04);
     fixture_ram_write16(RESERVED_SLOT + 0x10, 0x3100);
@@ -94,6 +99,9 @@ TEST(Zone0ActSwitch, SwitchesToAct2AndMovesEverythingIntoItsCoordinates) {
     EXPECT_EQ(fixture_ram_read16(0xFFEE7C), 0x0200);
     EXPECT_EQ(fixture_ram_read16(0xFFEE80), 0x0080);
     EXPECT_EQ(fixture_ram_read16(0xFFEE84), 0x0205);
+    // The other objects stay where they are, the arrival platform among them.
+    EXPECT_EQ(fixture_ram_read16(LEVEL_SLOT + 0x10), 0x2FB0);
+    EXPECT_EQ(fixture_ram_read16(LEVEL_SLOT + 0x14), 0x03A0);
     // The reserved slots stay without player_state_flags.
     EXPECT_EQ(fixture_ram_read16(RESERVED_SLOT + 0x10), 0x3100);
     EXPECT_EQ(fixture_ram_read16(RESERVED_SLOT + 0x14), 0x0400);
