@@ -65,7 +65,7 @@ loc_01BE46:
     // A restart from a checkpoint puts player 1 back where the restart point was saved.
     tst_b(read8(CHECKPOINT_STATE));                 charge(12);  // TST.B ($FE2A).w
     charge(8); if (Z()) goto loc_01BE5E;                         // BEQ.S loc_01BE5E
-    JSR_ADDR(0x01BE52, 0x02D234, 20);                            // JSR ($02D234).l
+    JSR(0x01BE52, func_02D234, 20);                              // JSR ($02D234).l
     move_w(read16(PLAYER_1_X), D1);                 charge(12);  // MOVE.W ($B010).w,D1
     move_w(read16(PLAYER_1_Y), D0);                 charge(12);  // MOVE.W ($B014).w,D0
     charge(10); goto loc_01BF74;                                 // BRA.W loc_01BF74

@@ -93,7 +93,7 @@ loc_01C522:
     move_b_m(1, CHECKPOINT_STATE);                  charge(16);  // MOVE.B #1,($FE2A).w
     move_w_m(0x13A0, SAVED_PLAYER_X);               charge(16);  // MOVE.W #$13A0,($FE2E).w
     move_w_m(0x041A, SAVED_PLAYER_Y);               charge(16);  // MOVE.W #$41A,($FE30).w
-    JSR_ADDR(0x01C53A, 0x02D176, 20);                            // JSR ($02D176).l
+    JSR(0x01C53A, func_02D176, 20);                              // JSR ($02D176).l
     move_l_m(0, SAVED_LEVEL_TIME);                  charge(24);  // MOVE.L #0,($FE34).w
     moveq(8, D0);                                   charge(4);   // MOVEQ #8,D0
     JSR(0x01C54A, func_0016FA, 20);                              // JSR ($0016FA).l

@@ -104,6 +104,7 @@ TEST(CameraSetup, StartPositionsAndCameraPlacement) {
             fixture_ram_write16(SAVED_PLAYER_Y, 0x0500);
             fixture_ram_write16(PLAYER_1 + OBJ_X, 0x1000);
             fixture_ram_write16(PLAYER_1 + OBJ_Y, 0x0500);
+            fixture_ram_write16(0xFFFE44, c.bounds.max_y);  // the restart record's bottom bound
         }
 
         call(CAMERA_SETUP);
@@ -119,7 +120,7 @@ TEST(CameraSetup, StartPositionsAndCameraPlacement) {
         }
         EXPECT_EQ(fixture_ram_read16(CAMERA_MAX_X), c.bounds.max_x);
         EXPECT_EQ(fixture_ram_read16(CAMERA_MAX_Y_TARGET), c.bounds.max_y);
-        EXPECT_EQ(missed(), c.checkpoint ? std::vector<uint32_t>{0x02D234} : std::vector<uint32_t>{});
+        EXPECT_EQ(missed(), std::vector<uint32_t>{});
     }
 }
 

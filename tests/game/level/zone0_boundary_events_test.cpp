@@ -4,8 +4,8 @@
 // the two paths by player mode, the boss unless apparent_zone_act is 0x0001, the limits,
 // the art swaps and the end.
 //
-// The level-state save belongs to the stage flow; while it is not in the build its call is
-// a dispatch miss, seen in the runtime's list of missed routines.
+// The level-state save belongs to the stage flow; its copy of the point number into the
+// restart record shows that it ran.
 #include "tests/game/level/camera_fixture.h"
 
 using namespace camfx;
@@ -138,7 +138,8 @@ TEST(Zone0BoundaryEvents, Act0RestartPoint) {
         EXPECT_EQ(fixture_ram_read16(SAVED_PLAYER_X), c.restart ? 0x13A0 : 0);
         EXPECT_EQ(fixture_ram_read16(SAVED_PLAYER_Y), c.restart ? 0x041A : 0);
         EXPECT_EQ(fixture_ram_read32(SAVED_LEVEL_TIME), c.restart ? 0u : 0x00010203u);
-        EXPECT_EQ(missed(), c.restart ? std::vector<uint32_t>{0x02D176} : std::vector<uint32_t>{});
+        EXPECT_EQ(missed(), std::vector<uint32_t>{});
+        EXPECT_EQ(fixture_ram_read8(0xFFFE2B), c.restart ? 1 : 0);  // the restart record took the point
         EXPECT_EQ(queued_plc_sources(), c.restart ? Words{0x100008} : Words{});
         EXPECT_EQ(state(), c.restart ? 4 : 2);
     }
