@@ -124,10 +124,12 @@ TEST(LevelStart, QuickStartKeepsZoneAndFrameAndSendsNoMusic) {
     fixture_ram_write16(SAVED_ZONE_ACT, 0x0501);
     fixture_ram_write16(LEVEL_FRAME_WORD, 0x1234);
     fixture_ram_write16(PLAYER_MODE, 2);
+    // The level start keeps the zone; the camera placement's restore of the restart
+    // record (checkpoint_state is nonzero) then writes the record's zone back.
     int frames = 0;
     run_start_up(&frames);
     ASSERT_LT(frames, 600);
-    EXPECT_EQ(fixture_ram_read16(ZONE_ACT), 0x0200) << "no zone restored";
+    EXPECT_EQ(fixture_ram_read16(ZONE_ACT), 0x0501) << "the restart record's zone, from the restore";
     EXPECT_EQ(fixture_ram_read16(LEVEL_FRAME_WORD), 0x1234);
     EXPECT_EQ(g_voskodemu.z80_ram[0x1C0A], 0x00) << "no music";
     EXPECT_EQ(g_voskodemu.z80_ram[0x1C0B], 0x00) << "no music fade-out";
@@ -144,6 +146,10 @@ TEST(LevelStart, RestartRestoresTheSavedZoneAndKeepsRings) {
     fixture_ram_write8(CHECKPOINT_STATE, 0x81);
     fixture_ram_write16(SAVED_ZONE_ACT, 0x0301);
     fixture_ram_write16(SAVED_BG_STATE, 0x0302);
+    // The restart record as the post left it; a return from a gate zone keeps the rings.
+    fixture_ram_write8(0xFFFE2B, 0x81);
+    fixture_ram_write16(SAVED_RINGS, 42);
+    fixture_ram_write8(SPECIAL_ENTRY_FLAG, 1);
     fixture_ram_write16(RINGS, 42);
     fixture_ram_write16(LEVEL_RESTART, 1);
     fixture_ram_write8(SKIP_TITLE_CARD, 1);
