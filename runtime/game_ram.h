@@ -39,6 +39,15 @@ constexpr uint32_t REQUESTED_PLAYER_MODE = 0xFFFF0A;  // word: player mode 0-3 a
 constexpr uint32_t PROGRESS_FULL_COUNT = 0xFFFFB1;    // byte: item states equal to 3; 7 or more allows the transformation and its higher form (once also PROGRESS_FLAGS)
 constexpr uint32_t ITEM_HIGH_FLAG = 0xFFFFBA;         // byte: 0xFF when an item state is 2 or 3; nonzero, progress_count no longer allows the transformation (once also PROGRESS_COUNT_LOCK)
 constexpr uint32_t SPECIAL_EXIT_CHOICE = 0xFFFFD4;     // word, its high byte tested; set by the title screen
+// The restart record's camera and event fields, written by the level-state save, read
+// back by the level start and filled with presets by the front screens.
+constexpr uint32_t SAVED_CHECKPOINT_STATE = 0xFFFE2B;  // byte: checkpoint_state of the restart point (also called RESTART_CHECKPOINT)
+constexpr uint32_t SAVED_CAMERA_X = 0xFFFE3C;          // word
+constexpr uint32_t SAVED_CAMERA_Y = 0xFFFE3E;          // word
+constexpr uint32_t SAVED_WATER_LEVEL = 0xFFFE40;       // word: water_level_mean
+constexpr uint32_t SAVED_CAMERA_MAX_Y = 0xFFFE44;      // word: the camera's bottom bound (also called LEVEL_START_WORD_FE44)
+constexpr uint32_t SAVED_STATE_B = 0xFFFE46;           // byte: bounds_event_routine
+constexpr uint32_t RETURN_CAMERA_MAX_Y = 0xFFFE62;     // word: the area return record's bottom bound (also called LEVEL_START_WORD_FE62)
 
 // ---- Object slots ----------------------------------------------------------------------------
 // 110 records of 74 bytes; a slot is referred to by the low word of its address, which sign

@@ -119,7 +119,6 @@ constexpr uint32_t CAMERA_MAX_Y = 0xFFEE1A;            // word (camera_min_y, $F
 constexpr uint32_t CAMERA_BOUNDS_COPY = 0xFFEE1C;      // long: camera 2's min x and max x
 constexpr uint32_t CAMERA_BOUNDS_COPY_2 = 0xFFEE20;    // long: camera 2's min y and max y
 constexpr uint32_t CAMERA_TRACK_WORD = 0xFFEE24;       // word: high byte, frames of horizontal lag left
-constexpr uint32_t CAMERA_TRACK_INDEX = HISTORY_INDEX;  // word: low byte, next offset in position_history (HISTORY_INDEX of runtime/game_ram.h)
 constexpr uint32_t CAMERA_TRACK_WORD_P2 = 0xFFEE28;    // word
 // $FFEE2A, the index word of camera 2's history, is HISTORY_INDEX_P2 of runtime/game_ram.h.
 constexpr uint32_t CAMERA_Y_OFFSET = 0xFFEE2C;         // word: the followed player's rest line, 0x60

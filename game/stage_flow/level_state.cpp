@@ -29,7 +29,7 @@ loc_02D164:
     move_w_m(read16(A0 + OBJ_X), SAVED_PLAYER_X);   charge(20);  // MOVE.W $10(A0),($FE2E).w
     move_w_m(read16(A0 + OBJ_Y), SAVED_PLAYER_Y);   charge(20);  // MOVE.W $14(A0),($FE30).w
 loc_02D176:
-    move_b_m(read8(CHECKPOINT_STATE), RESTART_CHECKPOINT);  charge(20);  // MOVE.B ($FE2A).w,($FE2B).w
+    move_b_m(read8(CHECKPOINT_STATE), SAVED_CHECKPOINT_STATE);  charge(20);  // MOVE.B ($FE2A).w,($FE2B).w
     move_w_m(read16(ZONE_ACT), SAVED_ZONE_ACT);     charge(20);  // MOVE.W ($FE10).w,($FE2C).w
     move_w_m(read16(APPARENT_ZONE_ACT), SAVED_BG_STATE);  charge(20);  // MOVE.W ($EE4E).w,($FF9A).w
     move_w_m(read16(PLAYER_1 + OBJ_ART_TILE), SAVED_PLAYER_ART);  charge(20);  // MOVE.W ($B00A).w,($FE38).w
@@ -70,7 +70,7 @@ loc_02D234:
     // from the grid-map stage or zone 0x17, else from the restart record.
     tst_b(read8(SPECIAL_RETURN_FLAG));              charge(12);  // TST.B ($FE48).w
     charge(10); if (!Z()) goto loc_02D2C2;                       // BNE.W loc_02D2C2
-    move_b_m(read8(RESTART_CHECKPOINT), CHECKPOINT_STATE);  charge(20);  // MOVE.B ($FE2B).w,($FE2A).w
+    move_b_m(read8(SAVED_CHECKPOINT_STATE), CHECKPOINT_STATE);  charge(20);  // MOVE.B ($FE2B).w,($FE2A).w
     move_w_m(read16(SAVED_ZONE_ACT), ZONE_ACT);     charge(20);  // MOVE.W ($FE2C).w,($FE10).w
     move_w_m(read16(SAVED_BG_STATE), APPARENT_ZONE_ACT);  charge(20);  // MOVE.W ($FF9A).w,($EE4E).w
     move_w_m(read16(SAVED_PLAYER_X), PLAYER_1 + OBJ_X);  charge(20);  // MOVE.W ($FE2E).w,($B010).w

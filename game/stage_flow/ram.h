@@ -5,13 +5,9 @@
 #pragma once
 #include <cstdint>
 
+#include "runtime/game_ram.h"
+
 // ---- Restart record and area return record ------------------------------------------------
-constexpr uint32_t RESTART_CHECKPOINT = 0xFFFE2B;      // byte: checkpoint_state of the restart point
-constexpr uint32_t SAVED_CAMERA_X = 0xFFFE3C;          // word
-constexpr uint32_t SAVED_CAMERA_Y = 0xFFFE3E;          // word
-constexpr uint32_t SAVED_WATER_LEVEL = 0xFFFE40;       // word: water_level_mean
-constexpr uint32_t SAVED_CAMERA_MAX_Y = 0xFFFE44;      // word
-constexpr uint32_t SAVED_STATE_B = 0xFFFE46;           // byte: bounds_event_routine
 constexpr uint32_t RETURN_CHECKPOINT = 0xFFFE49;       // byte: checkpoint_state when the level was left
 // $FFFE4C/$FFFE4E/$FFFE56/$FFFE58 (return x, y, art tile, layer word): SAVED_P2_X/Y/ART/LAYER
 constexpr uint32_t RETURN_RINGS = 0xFFFE50;            // word
@@ -21,7 +17,6 @@ constexpr uint32_t RETURN_CAMERA_Y = 0xFFFE5C;         // word
 constexpr uint32_t RETURN_WATER_LEVEL = 0xFFFE5E;      // word
 constexpr uint32_t RETURN_WATER_PALETTE = 0xFFFE60;    // byte
 constexpr uint32_t RETURN_RING_AWARD_FLAGS = 0xFFFE61; // byte
-constexpr uint32_t RETURN_CAMERA_MAX_Y = 0xFFFE62;     // word
 constexpr uint32_t RETURN_BOUNDS_ROUTINE = 0xFFFE64;   // byte
 
 // ---- Zone title card and its elements ------------------------------------------------------

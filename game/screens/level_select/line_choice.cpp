@@ -122,8 +122,8 @@ loc_007DD6:
     move_w_m(D0, APPARENT_ZONE_ACT);                charge(12);  // MOVE.W D0,($EE4E).w
     move_w_m(D0, SAVED_ZONE_ACT);                   charge(12);  // MOVE.W D0,($FE2C).w
     move_w_m(D0, SAVED_BG_STATE);                   charge(12);  // MOVE.W D0,($FF9A).w
-    move_w_m(0x1000, LEVEL_START_WORD_FE44);        charge(16);  // MOVE.W #$1000,($FE44).w
-    move_w_m(0x1000, LEVEL_START_WORD_FE62);        charge(16);  // MOVE.W #$1000,($FE62).w
+    move_w_m(0x1000, SAVED_CAMERA_MAX_Y);        charge(16);  // MOVE.W #$1000,($FE44).w
+    move_w_m(0x1000, RETURN_CAMERA_MAX_Y);        charge(16);  // MOVE.W #$1000,($FE62).w
     move_b_m(0x0C, GAME_MODE);                      charge(16);  // MOVE.B #$C,($F600).w
     move_b_m(3, LIVES);                             charge(16);  // MOVE.B #3,($FE12).w
     move_b_m(3, P2_LIVES);                          charge(16);  // MOVE.B #3,($FEC6).w

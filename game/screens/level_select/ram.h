@@ -8,8 +8,6 @@ constexpr uint32_t LEVEL_SELECT_REPEAT = 0xFFFF80;     // word (signed): hold-to
 constexpr uint32_t LEVEL_SELECT_LINE = 0xFFFF82;       // word: current line 0x00-0x20; 0x20 is the sound test
 constexpr uint32_t LEVEL_SELECT_WORD_FF02 = 0xFFFF02;  // word: cleared by the level select set-up
 constexpr uint32_t MENU_STATE_A = 0xFFFF8A;            // word: cleared when the level select starts a level
-constexpr uint32_t LEVEL_START_WORD_FE44 = 0xFFFE44;   // word: 0x1000 when the level select starts a level
-constexpr uint32_t LEVEL_START_WORD_FE62 = 0xFFFE62;   // word: 0x1000 when the level select starts a level
 constexpr uint32_t LEVEL_SELECT_MAP = WORK_RAM_START;   // 40 x 28 tile words: plane A picture of the list (the levels' chunk table)
 
 // ROM data of the screen.

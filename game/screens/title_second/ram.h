@@ -45,12 +45,6 @@ constexpr uint32_t TITLE_FIRST_COLOURS = 0x0055A8;      // 16 colours of the fir
 
 // Fields of the restart record that have no name elsewhere yet (the demo of zone 7 writes
 // the record itself).
-constexpr uint32_t SAVED_CHECKPOINT_STATE = 0xFFFE2B;   // byte: saved copy of checkpoint_state
-constexpr uint32_t SAVED_CAMERA_X = 0xFFFE3C;           // word
-constexpr uint32_t SAVED_CAMERA_Y = 0xFFFE3E;           // word
-constexpr uint32_t SAVED_WATER_LEVEL = 0xFFFE40;        // word
-constexpr uint32_t SAVED_CAMERA_MAX_Y = 0xFFFE44;       // word: saved camera bottom bound
-constexpr uint32_t SAVED_STATE_B = 0xFFFE46;            // byte: saved camera-boundary event state
 
 // Object fields of the screen's own objects.
 constexpr uint32_t OBJ_HOME_X = 0x2E;                   // long 16.16, slot 1: position the shake is applied to

@@ -134,7 +134,7 @@ TEST(CameraSetup, ClearsControlStateAndCopiesTheBounds) {
     fixture_ram_write16(ZONE_ACT, 0x0401);
     for (uint32_t a : {CAMERA_FROZEN, CAMERA_FLAGS, CAMERA_X_LOCKED, CAMERA_Y_LOCKED, CAMERA_AUX_FLAG, BOUNDS_EVENT_ROUTINE})
         fixture_ram_write8(a, 0xFF);
-    for (uint32_t a : {CAMERA_SETUP_WORD_2, CAMERA_SETUP_WORD_3, CAMERA_Y + 2, CAMERA_Y_P2 + 2, CAMERA_TRACK_WORD, CAMERA_TRACK_INDEX})
+    for (uint32_t a : {CAMERA_SETUP_WORD_2, CAMERA_SETUP_WORD_3, CAMERA_Y + 2, CAMERA_Y_P2 + 2, CAMERA_TRACK_WORD, HISTORY_INDEX})
         fixture_ram_write16(a, 0x5555);
 
     call(CAMERA_SETUP);
@@ -142,7 +142,7 @@ TEST(CameraSetup, ClearsControlStateAndCopiesTheBounds) {
         EXPECT_EQ(fixture_ram_read8(a), 0) << std::hex << a;
     EXPECT_EQ(fixture_ram_read16(CAMERA_SETUP_WORD_2), 0);
     EXPECT_EQ(fixture_ram_read16(CAMERA_SETUP_WORD_3), 0);
-    for (uint32_t a : {CAMERA_Y + 2, CAMERA_Y_P2 + 2, CAMERA_TRACK_WORD, CAMERA_TRACK_INDEX})
+    for (uint32_t a : {CAMERA_Y + 2, CAMERA_Y_P2 + 2, CAMERA_TRACK_WORD, HISTORY_INDEX})
         EXPECT_EQ(fixture_ram_read16(a), 0x5555) << std::hex << a;
     for (uint32_t block : {CAMERA_MIN_X, CAMERA_MIN_X_TARGET, CAMERA_BOUNDS_COPY}) {
         EXPECT_EQ(fixture_ram_read32(block), 0x01203450u) << std::hex << block;

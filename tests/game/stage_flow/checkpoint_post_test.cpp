@@ -72,7 +72,7 @@ TEST(CheckpointPost, PassingSavesTheRestartPoint) {
     fixture_ram_write32(LEVEL_TIME, 0x00010203);
     run_slot(POST);
     EXPECT_EQ(fixture_ram_read8(CHECKPOINT_STATE), 0x86);
-    EXPECT_EQ(fixture_ram_read8(RESTART_CHECKPOINT), 0x86);
+    EXPECT_EQ(fixture_ram_read8(SAVED_CHECKPOINT_STATE), 0x86);
     EXPECT_EQ(fixture_ram_read16(SAVED_PLAYER_X), POST_X);
     EXPECT_EQ(fixture_ram_read16(SAVED_PLAYER_Y), POST_Y);
     EXPECT_EQ(fixture_ram_read16(SAVED_ZONE_ACT), 0x0201);

@@ -45,7 +45,7 @@ TEST(LevelState, SaveRestartRecordCopiesTheLevel) {
     fixture_ram_write16(SAVED_PLAYER_Y, 0x2222);
     fixture_ram_write8(SAVED_STATE_C, 0x55);
     call_checked(0x02D176);
-    EXPECT_EQ(fixture_ram_read8(RESTART_CHECKPOINT), 0x05);
+    EXPECT_EQ(fixture_ram_read8(SAVED_CHECKPOINT_STATE), 0x05);
     EXPECT_EQ(fixture_ram_read16(SAVED_ZONE_ACT), 0x0301);
     EXPECT_EQ(fixture_ram_read16(SAVED_BG_STATE), 0x0300);
     EXPECT_EQ(fixture_ram_read16(SAVED_PLAYER_X), 0x1111);  // the caller's position stays

@@ -136,8 +136,8 @@ TEST_F(LineChoice, LevelStartWritesTheNewGame) {
         EXPECT_EQ(fixture_ram_read16(SAVED_ZONE_ACT), c.zone_act);
         EXPECT_EQ(fixture_ram_read16(SAVED_BG_STATE), c.zone_act);
         EXPECT_EQ(fixture_ram_read16(SPLIT_SCREEN), c.split) << "word " << c.word;
-        EXPECT_EQ(fixture_ram_read16(LEVEL_START_WORD_FE44), 0x1000);
-        EXPECT_EQ(fixture_ram_read16(LEVEL_START_WORD_FE62), 0x1000);
+        EXPECT_EQ(fixture_ram_read16(SAVED_CAMERA_MAX_Y), 0x1000);
+        EXPECT_EQ(fixture_ram_read16(RETURN_CAMERA_MAX_Y), 0x1000);
         EXPECT_EQ(fixture_ram_read8(LIVES), 3);
         EXPECT_EQ(fixture_ram_read8(P2_LIVES), 3);
         EXPECT_EQ(fixture_ram_read16(RINGS), 0);
