@@ -155,7 +155,9 @@ TEST(BoundaryEvents, GarbageStateStaysInsideTheBus) {
         uint16_t word;      // the word the state reads past the table
         uint32_t target;
     };
-    const Case cases[] = {{0x40, 0x0000, 0x01C88C}, {0xFE, 0x8000, 0x01488C}, {0x10, 0x7FFE, 0x02488A}};
+    // 0x8002 reaches almost as far back as a word can (0x8000 itself now lands on a
+    // routine of the second character's flight, 0x01488C); 0x01488E is inside it.
+    const Case cases[] = {{0x40, 0x0000, 0x01C88C}, {0xFE, 0x8002, 0x01488E}, {0x10, 0x7FFE, 0x02488A}};
     ScratchDir scratch;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
