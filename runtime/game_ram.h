@@ -36,6 +36,7 @@ constexpr uint32_t ITEM_STATES = 0xFFFFB2;             // seven bytes of 0-3, $F
 constexpr uint32_t MODE34_ENTRY = 0xFFFE16;            // byte: how the grid-map stage is entered
 constexpr uint32_t SPECIAL_MODE_FLAG = 0xFFFFBB;       // byte
 constexpr uint32_t REQUESTED_PLAYER_MODE = 0xFFFF0A;  // word: player mode 0-3 a front screen chooses (also called LEVEL_SELECT_FLAGS)
+constexpr uint32_t PROGRESS_COUNT = 0xFFFFB0;         // word: progress items held (the save data, the transformation tests)
 constexpr uint32_t PROGRESS_FULL_COUNT = 0xFFFFB1;    // byte: item states equal to 3; 7 or more allows the transformation and its higher form (once also PROGRESS_FLAGS)
 constexpr uint32_t ITEM_HIGH_FLAG = 0xFFFFBA;         // byte: 0xFF when an item state is 2 or 3; nonzero, progress_count no longer allows the transformation (once also PROGRESS_COUNT_LOCK)
 constexpr uint32_t SPECIAL_EXIT_CHOICE = 0xFFFFD4;     // word, its high byte tested; set by the title screen

@@ -40,7 +40,6 @@ constexpr uint32_t OBJECT_CODE_TABLE_B = 0x0952A2;     // ROM: zones 7-0x0D and 
 // ---- Object framework library --------------------------------------------------------------
 constexpr uint32_t ART_SLOT_BITS = 0xFFFA9A;           // usage bytes of the VRAM art-slot pools, one bit per area
 constexpr uint32_t PARTNER_AI_STATE = 0xFFF702;        // word: the computer partner's state
-constexpr uint32_t PROGRESS_COUNT = 0xFFFFB0;          // word
 
 // ---- Enemy defeat, software-drawn images ---------------------------------------------------
 constexpr uint32_t ENEMY_CHAIN = 0xFFF7D0;             // word: enemies destroyed in a row, +2 each

@@ -2,8 +2,9 @@
 // completion level, the grid-map results (entry, items, bits) and the lives and continues,
 // each written back to save RAM at once. A game without a slot, or with the attached
 // cartridge, stores nothing.
-#include "game/objects/ram.h"
 #include "game/save/ram.h"
+#include "game/system/ram.h"
+#include "runtime/game_ram.h"
 #include "runtime/translated.h"
 
 // Zone progress: the slot takes the zone's progress value (while its game is in progress,
