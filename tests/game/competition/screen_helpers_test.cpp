@@ -9,6 +9,7 @@
 #include "game/common_objects/ram.h"
 #include "runtime/translated.h"
 #include "tests/game/level/level_mode_fixture.h"
+#include "tests/support/new_game_counters.h"
 
 namespace {
 
@@ -77,19 +78,10 @@ TEST(CompetitionHelpers, NewGameCountersWithoutSplitScreen) {
     D0 = 0x44444444;
     fixture_call(0x00C10C);
     EXPECT_EQ(fixture_ram_read16(SPLIT_SCREEN), 0);
-    EXPECT_EQ(fixture_ram_read8(LIVES), 3);
-    EXPECT_EQ(fixture_ram_read8(P2_LIVES), 3);
+    expect_new_game_counters("new game");
     EXPECT_EQ(fixture_ram_read8(CHECKPOINT_STATE), 0);
     EXPECT_EQ(fixture_ram_read8(SPECIAL_RETURN_FLAG), 0);
-    EXPECT_EQ(fixture_ram_read16(RINGS), 0);
-    EXPECT_EQ(fixture_ram_read32(LEVEL_TIME), 0u);
-    EXPECT_EQ(fixture_ram_read32(SCORE), 0u);
-    EXPECT_EQ(fixture_ram_read16(P2_RINGS), 0);
-    EXPECT_EQ(fixture_ram_read32(P2_LEVEL_TIME), 0u);
-    EXPECT_EQ(fixture_ram_read32(P2_SCORE), 0u);
     EXPECT_EQ(fixture_ram_read8(CONTINUES), 0);
-    EXPECT_EQ(fixture_ram_read32(NEXT_EXTRA_LIFE_SCORE), 5000u);
-    EXPECT_EQ(fixture_ram_read32(P2_NEXT_EXTRA_LIFE_SCORE), 5000u);
     EXPECT_EQ(fixture_ram_read32(0xFFFF92), 0x12345678u) << "progress kept";
     EXPECT_EQ(fixture_ram_read8(ITEM_STATES), 3);
     EXPECT_EQ(fixture_ram_read32(0xFFE660), 0xFFE6ACu);

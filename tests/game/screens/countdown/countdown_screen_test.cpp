@@ -13,6 +13,7 @@
 #include "game/save/ram.h"
 #include "tests/game/screens/countdown/countdown_fixture.h"
 #include "tests/game/system/game_frames.h"
+#include "tests/support/new_game_counters.h"
 
 using namespace cdt;
 
@@ -205,16 +206,7 @@ TEST_F(CountdownScreen, StartContinuesTheGameNinetyFramesLaterWithOneContinueSpe
         EXPECT_EQ(g_passes[n + 90].event_stage, 1) << c.what << ": written by slot 1 before the runner ran";
         EXPECT_EQ(g_passes[n + 89].event_stage, 0) << c.what;
         EXPECT_EQ(g_passes[n + 90].counter_b, g_passes[n].counter_b) << c.what << ": the count stopped";
-        EXPECT_EQ(fixture_ram_read8(LIVES), 3) << c.what;
-        EXPECT_EQ(fixture_ram_read8(P2_LIVES), 3) << c.what;
-        EXPECT_EQ(fixture_ram_read16(RINGS), 0) << c.what;
-        EXPECT_EQ(fixture_ram_read32(LEVEL_TIME), 0u) << c.what;
-        EXPECT_EQ(fixture_ram_read32(SCORE), 0u) << c.what;
-        EXPECT_EQ(fixture_ram_read16(P2_RINGS), 0) << c.what;
-        EXPECT_EQ(fixture_ram_read32(P2_LEVEL_TIME), 0u) << c.what;
-        EXPECT_EQ(fixture_ram_read32(P2_SCORE), 0u) << c.what;
-        EXPECT_EQ(fixture_ram_read32(NEXT_EXTRA_LIFE_SCORE), 5000u) << c.what;
-        EXPECT_EQ(fixture_ram_read32(P2_NEXT_EXTRA_LIFE_SCORE), 5000u) << c.what;
+        expect_new_game_counters(c.what);
         // The save after the continue is spent stores it in the slot, both capped at 99.
         uint8_t saved = c.continues_after > 99 ? 99 : c.continues_after;
         EXPECT_EQ(fixture_ram_read8(CONTINUES), saved) << c.what;

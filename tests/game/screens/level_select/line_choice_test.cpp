@@ -10,6 +10,7 @@
 #include "game/system/ram.h"
 #include "tests/game/players/player_fixture.h"
 #include "tests/game/screens/level_select/level_select_fixture.h"
+#include "tests/support/new_game_counters.h"
 
 using namespace lsel;
 
@@ -48,20 +49,10 @@ protected:
         fixture_ram_write8(GAME_MODE, 0x28);
         fixture_ram_write16(ZONE_ACT, zone_before);
         fixture_ram_write16(SAVED_ZONE_ACT, 0x7777);
-        fixture_ram_write8(LIVES, 9);
+        dirty_new_game_counters();
         fixture_ram_write8(SPECIAL_MODE_FLAG, 7);
         fixture_ram_write16(PLAYER_MODE, 0x55);
-        fixture_ram_write8(P2_LIVES, 8);
-        fixture_ram_write16(RINGS, 55);
-        fixture_ram_write32(SCORE, 1234);
-        fixture_ram_write32(LEVEL_TIME, 0x00010203);
-        fixture_ram_write16(P2_RINGS, 66);
-        fixture_ram_write32(P2_SCORE, 4321);
-        fixture_ram_write32(P2_LEVEL_TIME, 0x00020304);
-        fixture_ram_write8(CONTINUES, 4);
         fixture_ram_write16(DEMO_NUMBER, 1);
-        fixture_ram_write32(NEXT_EXTRA_LIFE_SCORE, 10000);
-        fixture_ram_write32(P2_NEXT_EXTRA_LIFE_SCORE, 20000);
         fixture_ram_write16(MENU_STATE_A, 0x77);
         fixture_ram_write16(SPLIT_SCREEN, 0x77);
         fixture_call_result r = fixture_call(0x007C8C);
@@ -138,18 +129,9 @@ TEST_F(LineChoice, LevelStartWritesTheNewGame) {
         EXPECT_EQ(fixture_ram_read16(SPLIT_SCREEN), c.split) << "word " << c.word;
         EXPECT_EQ(fixture_ram_read16(SAVED_CAMERA_MAX_Y), 0x1000);
         EXPECT_EQ(fixture_ram_read16(RETURN_CAMERA_MAX_Y), 0x1000);
-        EXPECT_EQ(fixture_ram_read8(LIVES), 3);
-        EXPECT_EQ(fixture_ram_read8(P2_LIVES), 3);
-        EXPECT_EQ(fixture_ram_read16(RINGS), 0);
-        EXPECT_EQ(fixture_ram_read32(LEVEL_TIME), 0u);
-        EXPECT_EQ(fixture_ram_read32(SCORE), 0u);
-        EXPECT_EQ(fixture_ram_read16(P2_RINGS), 0);
-        EXPECT_EQ(fixture_ram_read32(P2_LEVEL_TIME), 0u);
-        EXPECT_EQ(fixture_ram_read32(P2_SCORE), 0u);
+        expect_new_game_counters("level start");
         EXPECT_EQ(fixture_ram_read8(CONTINUES), 0);
         EXPECT_EQ(fixture_ram_read16(DEMO_NUMBER), 0);
-        EXPECT_EQ(fixture_ram_read32(NEXT_EXTRA_LIFE_SCORE), 5000u);
-        EXPECT_EQ(fixture_ram_read32(P2_NEXT_EXTRA_LIFE_SCORE), 5000u);
         EXPECT_EQ(fixture_ram_read16(MENU_STATE_A), 0);
         EXPECT_EQ(g_back_to_loop, 0);
     }

@@ -12,6 +12,7 @@
 #include "game/screens/ram.h"
 #include "tests/game/level/level_mode_fixture.h"
 #include "tests/game/system/stream_builders.h"
+#include "tests/support/new_game_counters.h"
 
 namespace {
 
@@ -39,34 +40,6 @@ void reset_title_machine() {
     vbt::g_callbacks.input_requested = input_both_pads;
     g_pad2_start = false;
     g_voskodemu.z80_ram[SFX_SLOT] = 0;
-}
-
-// Counters a new game or a demo starts with; `continues_kept` for a demo.
-void expect_new_game_counters(const char* what) {
-    EXPECT_EQ(fixture_ram_read8(LIVES), 3) << what;
-    EXPECT_EQ(fixture_ram_read8(P2_LIVES), 3) << what;
-    EXPECT_EQ(fixture_ram_read16(RINGS), 0) << what;
-    EXPECT_EQ(fixture_ram_read32(LEVEL_TIME), 0u) << what;
-    EXPECT_EQ(fixture_ram_read32(SCORE), 0u) << what;
-    EXPECT_EQ(fixture_ram_read16(P2_RINGS), 0) << what;
-    EXPECT_EQ(fixture_ram_read32(P2_LEVEL_TIME), 0u) << what;
-    EXPECT_EQ(fixture_ram_read32(P2_SCORE), 0u) << what;
-    EXPECT_EQ(fixture_ram_read32(NEXT_EXTRA_LIFE_SCORE), 5000u) << what;
-    EXPECT_EQ(fixture_ram_read32(P2_NEXT_EXTRA_LIFE_SCORE), 5000u) << what;
-}
-
-void dirty_counters() {
-    fixture_ram_write8(LIVES, 9);
-    fixture_ram_write8(P2_LIVES, 8);
-    fixture_ram_write16(RINGS, 55);
-    fixture_ram_write32(LEVEL_TIME, 0x00010203);
-    fixture_ram_write32(SCORE, 1234);
-    fixture_ram_write16(P2_RINGS, 66);
-    fixture_ram_write32(P2_LEVEL_TIME, 0x00020304);
-    fixture_ram_write32(P2_SCORE, 4321);
-    fixture_ram_write8(CONTINUES, 4);
-    fixture_ram_write32(NEXT_EXTRA_LIFE_SCORE, 10000);
-    fixture_ram_write32(P2_NEXT_EXTRA_LIFE_SCORE, 20000);
 }
 
 class TitleMode : public ::testing::Test {
@@ -159,7 +132,7 @@ TEST_F(TitleMode, StartLeavesByMenuChoiceWithNewGameCounters) {
         fixture_ram_write16(SCREEN_TIMER, 500);
         fixture_ram_write32(FIXED_SLOT_2, 0x00495C);
         fixture_ram_write8(TITLE_MENU_CHOICE, c.choice);
-        dirty_counters();
+        dirty_new_game_counters();
         glue_restart_game_fiber(0x0041D4);
         lvm::run_frame();
         ASSERT_EQ(fixture_ram_read8(GAME_MODE), 0x04);
@@ -183,7 +156,7 @@ TEST_F(TitleMode, TimeoutPicksTheNextDemo) {
     reset_title_machine();
     std::vector<uint16_t> played;
     for (int run = 0; run < 7; run++) {
-        dirty_counters();
+        dirty_new_game_counters();
         uint16_t counter = fixture_ram_read16(DEMO_COUNTER);
         fixture_call(0x004278);
         played.push_back(counter);

@@ -12,6 +12,7 @@
 #include "game/screens/ram.h"
 #include "game/screens/title_second/ram.h"
 #include "tests/game/level/level_mode_fixture.h"
+#include "tests/support/new_game_counters.h"
 
 namespace {
 
@@ -22,34 +23,11 @@ void reset_menu() {
 }
 
 void dirty_counters() {
-    fixture_ram_write8(LIVES, 9);
-    fixture_ram_write8(P2_LIVES, 8);
-    fixture_ram_write16(RINGS, 55);
-    fixture_ram_write32(LEVEL_TIME, 0x00010203);
-    fixture_ram_write32(SCORE, 1234);
-    fixture_ram_write16(P2_RINGS, 66);
-    fixture_ram_write32(P2_LEVEL_TIME, 0x00020304);
-    fixture_ram_write32(P2_SCORE, 4321);
-    fixture_ram_write8(CONTINUES, 4);
-    fixture_ram_write32(NEXT_EXTRA_LIFE_SCORE, 10000);
-    fixture_ram_write32(P2_NEXT_EXTRA_LIFE_SCORE, 20000);
+    dirty_new_game_counters();
     fixture_ram_write16(REQUESTED_PLAYER_MODE, 2);
     fixture_ram_write32(PROGRESS_BITS, 0x12345678);
     fixture_ram_write32(SAVE_SLOT_PTR, 0xFFE6AC);
     for (uint32_t a = 0xFFFFB0; a <= 0xFFFFB8; a++) fixture_ram_write8(a, 2);
-}
-
-void expect_fresh_counters(const char* what) {
-    EXPECT_EQ(fixture_ram_read8(LIVES), 3) << what;
-    EXPECT_EQ(fixture_ram_read8(P2_LIVES), 3) << what;
-    EXPECT_EQ(fixture_ram_read16(RINGS), 0) << what;
-    EXPECT_EQ(fixture_ram_read32(LEVEL_TIME), 0u) << what;
-    EXPECT_EQ(fixture_ram_read32(SCORE), 0u) << what;
-    EXPECT_EQ(fixture_ram_read16(P2_RINGS), 0) << what;
-    EXPECT_EQ(fixture_ram_read32(P2_LEVEL_TIME), 0u) << what;
-    EXPECT_EQ(fixture_ram_read32(P2_SCORE), 0u) << what;
-    EXPECT_EQ(fixture_ram_read32(NEXT_EXTRA_LIFE_SCORE), 5000u) << what;
-    EXPECT_EQ(fixture_ram_read32(P2_NEXT_EXTRA_LIFE_SCORE), 5000u) << what;
 }
 
 // The menu frame's end, with a menu object in slot 5 (an empty routine as its code).
@@ -85,7 +63,7 @@ TEST(SecondTitleMenu, TimerFirstThenTheChoiceDecidesTheMode) {
         fixture_call_result r = fixture_call(0x00539A);
         EXPECT_EQ(A7, r.a7_before) << c.what;
         EXPECT_EQ(fixture_ram_read8(GAME_MODE), c.mode) << c.what;
-        expect_fresh_counters(c.what);
+        expect_new_game_counters(c.what);
         if (c.timer == 0) {
             EXPECT_EQ(fixture_ram_read16(DEMO_COUNTER), 5) << c.what;
             EXPECT_EQ(fixture_ram_read8(CONTINUES), 4) << "a demo keeps the continues";
@@ -141,7 +119,7 @@ TEST(SecondTitleDemo, CycleZoneTableAndRestartRecord) {
         EXPECT_EQ(fixture_ram_read16(DEMO_COUNTER), c.next) << c.counter;
         EXPECT_EQ(fixture_ram_read8(GAME_MODE), c.mode) << c.counter;
         EXPECT_EQ(fixture_ram_read16(DEMO_NUMBER), 1);
-        expect_fresh_counters("demo");
+        expect_new_game_counters("demo");
         EXPECT_EQ(fixture_ram_read8(CONTINUES), 4);
         EXPECT_EQ(fixture_ram_read32(SAVE_SLOT_PTR), 0xFFE6ACu);
         EXPECT_EQ(fixture_ram_read16(REQUESTED_PLAYER_MODE), 2);
