@@ -27,19 +27,6 @@ constexpr uint32_t MODE_TABLE = 0x0004C6, IDLE = 0x001D18, SCREEN_ENTRY = 0x00C5
 constexpr uint32_t BLOCK_WORDS = 42;
 constexpr uint32_t SLOT = 1;
 
-// A tile map of two words, as the screen's set-up tests build it.
-std::vector<uint8_t> two_word_map()
-{
-    std::vector<uint8_t> b = {8, 0, 0x01, 0x23, 0x00, 0x00};
-    BitWriter w;
-    w.put(0, 2);
-    w.put(1, 4);
-    w.put(7, 3);
-    w.put(15, 4);
-    b.insert(b.end(), w.bytes.begin(), w.bytes.end());
-    return b;
-}
-
 // The cartridge: the save-slot fixtures' tables, small streams for every load of the
 // screen's set-up, the twelve object records, the save blocks' defaults (eight empty
 // slots), the vertical-blank table, every game mode idling but 0x4C, which runs the
@@ -56,23 +43,9 @@ std::vector<uint8_t> save_slot_rom()
     fixture_rom_poke32(0x1B8, 0x00203FFF);
     for (uint32_t i = 0; i < 21; i++) fixture_rom_poke32(MODE_TABLE + 4 * i, IDLE);
     fixture_rom_poke32(MODE_TABLE + 0x4C, SCREEN_ENTRY);
-    for (uint32_t value = 0; value < 0x40; value += 2) vbt::set_vint_entry(value, 0x0007DA);
-    vbt::set_vint_entry(0, 0x000606);
-    vbt::set_vint_entry(0x1E, 0x000C3E);
 
     // The set-up's maps, rectangle list, glyphs, art, pictures and palettes.
-    for (uint32_t map : {0x39D2A2u, 0x3A2020u}) lvm::poke_bytes(map, two_word_map());
-    fixture_rom_poke16(0x00CD58, 0);
-    fixture_rom_poke32(0x00CD5A, 0xFF0000);
-    fixture_rom_poke16(0x00CD5E, 0xC000);
-    TileStream one_tile = tile_encode({{0, 7, 1, 0}}, std::vector<TileSymbol>(8, TileSymbol{0, 7, 0}), 1, false);
-    lvm::poke_bytes(0x0CA5E0, one_tile.bytes);
-    for (uint32_t art : {0x39D4A4u, 0x3A23AAu, 0x15A774u}) lvm::poke_bytes(art, lvm::lz_literals({1, 2, 3, 4}));
-    lvm::poke_bytes(0x20C7E0, lvm::lz_literals({0xA1, 0xA2}));
-    lvm::poke_bytes(0x15CD62, lvm::lz_literals({0xB1, 0xB2, 0xB3, 0xB4}));
-    lvm::poke_bytes(0x15EDB2, lvm::lz_literals({0xC1, 0xC2}));
-    for (uint32_t c = 0; c < 16; c++) fixture_rom_poke16(0x39D262 + 2 * c, (uint16_t)(0x0100 + c));
-    for (uint32_t c = 0; c < 32; c++) fixture_rom_poke16(0x00CA78 + 2 * c, (uint16_t)(0x0300 + c));
+    ssb::poke_slot_screen_setup_data();
 
     // Objects: the no-save panel, the selector, the erase item, an empty slot, then the
     // eight save slots along the strip.

@@ -22,6 +22,19 @@ struct BitWriter {
     }
 };
 
+// A tile-map command stream of two incrementing words from 0x0123 (the rest of the buffer
+// stays), for the screens whose set-up decodes a map.
+inline std::vector<uint8_t> two_word_map() {
+    std::vector<uint8_t> b = {8, 0, 0x01, 0x23, 0x00, 0x00};
+    BitWriter w;
+    w.put(0, 2);
+    w.put(1, 4);
+    w.put(7, 3);
+    w.put(15, 4);
+    b.insert(b.end(), w.bytes.begin(), w.bytes.end());
+    return b;
+}
+
 // ---- Tile code ---------------------------------------------------------------------------
 
 struct TileCode {

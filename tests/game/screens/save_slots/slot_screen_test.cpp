@@ -136,9 +136,7 @@ TEST_F(SlotScreen, FrameLoopOnTheGameFiber) {
     ScratchDir scratch;
     build_rom();
     for (uint32_t c = 0; c < 15; c++) fixture_rom_poke16(FLASH_COLOURS + 2 * c, (uint16_t)(0x0200 + c));
-    for (uint32_t value = 0; value < 0x40; value += 2) vbt::set_vint_entry(value, 0x0007DA);
-    vbt::set_vint_entry(0, 0x000606);
-    vbt::set_vint_entry(0x1E, 0x000C3E);
+    set_slot_screen_vblank_table();
     vbt::reset_machine();
     g_voskodemu.z80_ram[0] = 0xF3;
     g_voskodemu.z80_ram[1] = 0x18;
@@ -213,36 +211,11 @@ uint32_t count_object(uint32_t) {
     return 0;
 }
 
-std::vector<uint8_t> two_word_map() {
-    std::vector<uint8_t> b = {8, 0, 0x01, 0x23, 0x00, 0x00};
-    BitWriter w;
-    w.put(0, 2);
-    w.put(1, 4);
-    w.put(7, 3);
-    w.put(15, 4);
-    b.insert(b.end(), w.bytes.begin(), w.bytes.end());
-    return b;
-}
-
 TEST_F(SlotScreen, SetUpOnTheGameFiber) {
     ScratchDir scratch;
     constexpr uint32_t OBJECT_PROBE = 0x3F0000, RECORDS = 0x00D13E;
     build_rom();
-    for (uint32_t value = 0; value < 0x40; value += 2) vbt::set_vint_entry(value, 0x0007DA);
-    vbt::set_vint_entry(0, 0x000606);
-    vbt::set_vint_entry(0x1E, 0x000C3E);
-    for (uint32_t map : {0x39D2A2u, 0x3A2020u}) lvm::poke_bytes(map, two_word_map());
-    fixture_rom_poke16(0x00CD58, 0);
-    fixture_rom_poke32(0x00CD5A, 0xFF0000);
-    fixture_rom_poke16(0x00CD5E, 0xC000);
-    TileStream one_tile = tile_encode({{0, 7, 1, 0}}, std::vector<TileSymbol>(8, TileSymbol{0, 7, 0}), 1, false);
-    lvm::poke_bytes(0x0CA5E0, one_tile.bytes);
-    for (uint32_t art : {0x39D4A4u, 0x3A23AAu, 0x15A774u}) lvm::poke_bytes(art, lvm::lz_literals({1, 2, 3, 4}));
-    lvm::poke_bytes(0x20C7E0, lvm::lz_literals({0xA1, 0xA2}));
-    lvm::poke_bytes(0x15CD62, lvm::lz_literals({0xB1, 0xB2, 0xB3, 0xB4}));
-    lvm::poke_bytes(0x15EDB2, lvm::lz_literals({0xC1, 0xC2}));
-    for (uint32_t c = 0; c < 16; c++) fixture_rom_poke16(0x39D262 + 2 * c, (uint16_t)(0x0100 + c));
-    for (uint32_t c = 0; c < 32; c++) fixture_rom_poke16(0x00CA78 + 2 * c, (uint16_t)(0x0300 + c));
+    poke_slot_screen_setup_data();
     for (uint32_t k = 0; k < 12; k++) {
         fixture_rom_poke32(RECORDS + 10 * k, OBJECT_PROBE);
         fixture_rom_poke16(RECORDS + 10 * k + 4, (uint16_t)(0x100 + k));

@@ -17,6 +17,8 @@
 #include "game/system/ram.h"
 #include "runtime/game_ram.h"
 #include "runtime/translated.h"
+#include "tests/game/level/level_mode_fixture.h"
+#include "tests/game/system/stream_builders.h"
 #include "tests/support/fixture.h"
 
 namespace ssb {
@@ -161,6 +163,31 @@ inline void call(uint32_t routine, uint32_t object) {
     uint32_t a7 = A7;
     fixture_call(routine);
     ASSERT_EQ(A7, a7) << std::hex << "routine " << routine;
+}
+
+// The vertical-blank routine table the screen runs under.
+inline void set_slot_screen_vblank_table() {
+    for (uint32_t value = 0; value < 0x40; value += 2) vbt::set_vint_entry(value, 0x0007DA);
+    vbt::set_vint_entry(0, 0x000606);
+    vbt::set_vint_entry(0x1E, 0x000C3E);
+}
+
+// What the screen's set-up loads, as small streams: the vertical-blank table, both plane
+// maps, the rectangle list, the glyphs, the art, the pictures and the palettes.
+inline void poke_slot_screen_setup_data() {
+    set_slot_screen_vblank_table();
+    for (uint32_t map : {0x39D2A2u, 0x3A2020u}) lvm::poke_bytes(map, two_word_map());
+    fixture_rom_poke16(0x00CD58, 0);
+    fixture_rom_poke32(0x00CD5A, 0xFF0000);
+    fixture_rom_poke16(0x00CD5E, 0xC000);
+    TileStream one_tile = tile_encode({{0, 7, 1, 0}}, std::vector<TileSymbol>(8, TileSymbol{0, 7, 0}), 1, false);
+    lvm::poke_bytes(0x0CA5E0, one_tile.bytes);
+    for (uint32_t art : {0x39D4A4u, 0x3A23AAu, 0x15A774u}) lvm::poke_bytes(art, lvm::lz_literals({1, 2, 3, 4}));
+    lvm::poke_bytes(0x20C7E0, lvm::lz_literals({0xA1, 0xA2}));
+    lvm::poke_bytes(0x15CD62, lvm::lz_literals({0xB1, 0xB2, 0xB3, 0xB4}));
+    lvm::poke_bytes(0x15EDB2, lvm::lz_literals({0xC1, 0xC2}));
+    for (uint32_t c = 0; c < 16; c++) fixture_rom_poke16(0x39D262 + 2 * c, (uint16_t)(0x0100 + c));
+    for (uint32_t c = 0; c < 32; c++) fixture_rom_poke16(0x00CA78 + 2 * c, (uint16_t)(0x0300 + c));
 }
 
 }  // namespace ssb

@@ -207,18 +207,6 @@ constexpr uint32_t PAL_AT = 0x0B0000;
 constexpr uint32_t MAP_AT = 0x0B1000;
 constexpr uint32_t ART_AT = 0x0B2000;
 
-// A map stream of two incrementing words from 0x0123 (the rest of the buffer stays).
-std::vector<uint8_t> two_word_map() {
-    std::vector<uint8_t> b = {8, 0, 0x01, 0x23, 0x00, 0x00};
-    BitWriter w;
-    w.put(0, 2);
-    w.put(1, 4);
-    w.put(7, 3);
-    w.put(15, 4);
-    b.insert(b.end(), w.bytes.begin(), w.bytes.end());
-    return b;
-}
-
 void build_picture_rom() {
     build_title_rom();
     for (uint32_t n = 0; n < 12; n++) {
