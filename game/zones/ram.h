@@ -8,6 +8,9 @@
 constexpr uint32_t DRAW_FLAGS_A = 0xFFEEB4;            // word: plane A x copy of the act-switch redraw
 constexpr uint32_t DRAW_FLAGS_B = 0xFFEEB6;            // word
 constexpr uint32_t EVENT_SCRATCH_G = 0xFFEED4;         // word: zone 0 act 1, plane B fall speed
+constexpr uint32_t EVENT_SCRATCH_H = 0xFFEED6;         // word: zone 3 act 1, empty block-row pairs x 0x20
+constexpr uint32_t EVENT_SCRATCH_I = 0xFFEED8;         // word: zone 3 act 1, redraw plane A at once
+constexpr uint32_t EVENT_SCRATCH_J = 0xFFEEDA;         // long, 16.16: zone 3 act 1, the lift's position (plane B y offset)
 constexpr uint32_t ZONE_ACT_ACT = 0xFFFE11;            // byte: the act byte of zone_act
 
 // ---- Plane B band tables -------------------------------------------------------------------
@@ -17,3 +20,15 @@ constexpr uint32_t SCROLL_TABLE = 0xFFA800;            // per-band word pairs {x
 constexpr uint32_t PLANE_B_X_STEP = 0xFFEE8E;          // word after plane_b_x: step counter, +6 a frame
 constexpr uint32_t ZONE0_BG_DRIFT = 0xFFA83C;          // long, 16.16: drift of the act 1 background top
 constexpr uint32_t ZONE0_RIPPLE_PLANE_A = 0xFFA840;    // up to 224 words: plane A scroll under water
+
+// ---- Zone 8 act 1 background ----------------------------------------------------------------
+constexpr uint32_t PLANE_POS_D = 0xFFEE9C;             // long, 16.16: zone 8 act 1, rise of the attached layer (high word)
+constexpr uint32_t ZONE8_ACT1_FG_LINE_SCROLL = 0xFFA810; // 224 words: plane A word of each line for the band fill
+
+// ---- Zone 10 act 1 ---------------------------------------------------------------------------
+constexpr uint32_t ZONE10_NEAR_LAYER_SLOTS = 0xFFA9F6; // 5 words: slot address words of the near-layer sprites, 0 = none
+constexpr uint32_t ZONE10_BAND_Y = 0xFFA880;           // 10 word pairs: a column's plane A y, the y last drawn
+constexpr uint32_t ZONE10_BAND_VSCROLL = 0xFFA8C0;     // 10 words: the columns' plane A y for the column scroll
+constexpr uint32_t ZONE10_COLUMN_TIMER = 0xFFA8E0;     // 10 words: <0 idle, >0 frames to wait, 0 falling
+constexpr uint32_t ZONE10_COLUMN_SPEED = 0xFFA900;     // 10 longs, 16.16: fall speed
+constexpr uint32_t ZONE10_COLUMN_OFFSET = 0xFFA940;    // 10 longs, 16.16: fall offset (high word the pixels)
