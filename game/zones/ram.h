@@ -32,7 +32,3 @@ constexpr uint32_t ZONE10_BAND_VSCROLL = 0xFFA8C0;     // 10 words: the columns'
 constexpr uint32_t ZONE10_COLUMN_TIMER = 0xFFA8E0;     // 10 words: <0 idle, >0 frames to wait, 0 falling
 constexpr uint32_t ZONE10_COLUMN_SPEED = 0xFFA900;     // 10 longs, 16.16: fall speed
 constexpr uint32_t ZONE10_COLUMN_OFFSET = 0xFFA940;    // 10 longs, 16.16: fall offset (high word the pixels)
-
-// ---- Zone 8 act 1 background ----------------------------------------------------------------
-constexpr uint32_t PLANE_POS_D = 0xFFEE9C;             // long, 16.16: zone 8 act 1, rise of the attached layer (high word)
-constexpr uint32_t ZONE8_ACT1_FG_LINE_SCROLL = 0xFFA810; // 224 words: plane A word of each line for the band fill
