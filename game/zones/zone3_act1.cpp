@@ -1,0 +1,238 @@
+// Zone 3 act 1 foreground events. Plane A is drawn whole at the start; each frame it is
+// updated as the camera moves, or redrawn at once on request, and the mid-act boss's
+// requests to knock a 32 x 32-pixel piece out of the foreground are served here: the
+// chunk's blocks are emptied, the piece is blanked on plane A through the tile-update
+// queue, and the emptiness of block rows 0, 2, 4 and 6 of chunks 100-102 of foreground
+// row 6 is measured for the boss.
+#include "game/scroll/ram.h"
+#include "game/scroll/tile_queue_room.h"
+#include "game/zones/ram.h"
+#include "runtime/translated.h"
+
+static constexpr uint32_t REMOVAL_X = EVENT_SCRATCH_F;      // the long at $FFEED2 = 0: no request
+static constexpr uint32_t REMOVAL_Y = EVENT_SCRATCH_G;
+static constexpr uint32_t EMPTY_PAIRS = EVENT_SCRATCH_H;    // 0x20 per leading empty pair, 0-0x80
+static constexpr uint32_t REDRAW_NOW = EVENT_SCRATCH_I;
+
+// Foreground initialisation: plane A drawn whole from the rounded camera.
+uint32_t func_051B94(uint32_t) {
+    BSR(0x051B98, func_04F2DA, 18);                              // BSR.W $04F2DA
+    charge(10); JMP(0x04ECCE);                                   // BRA.W $04ECCE
+}
+
+// Foreground frame routine: a redraw request takes the whole frame.
+uint32_t func_051B9C(uint32_t) {
+    tst_w(read16(REDRAW_NOW));                      charge(12);  // TST.W ($EED8).w
+    charge(8);  if (Z()) JMP(0x051BAA);                          // BEQ.S $051BAA
+    clr_w_m(REDRAW_NOW);                            charge(16);  // CLR.W ($EED8).w
+    charge(10); JMP(0x04ED62);                                   // BRA.W $04ED62
+}
+
+// The plane A update, then a pending removal and the count after it: the pair loop's
+// head (0x051C38), the chunk loop (0x051C3C) and the return (0x051C6A) are entries of
+// their own.
+static uint32_t terrain_removal(uint32_t entry) {
+    switch (entry) {
+    case 0x051C38: goto loc_051C38;
+    case 0x051C3C: goto loc_051C3C;
+    case 0x051C6A: goto loc_051C6A;
+    }
+loc_051BAA:
+    BSR(0x051BAE, func_04ED90, 18);                              // BSR.W $04ED90
+    move_l(read32(REMOVAL_X), D0);                  charge(16);  // MOVE.L ($EED2).w,D0
+    charge(12); if (Z()) goto loc_051C6A;                        // BEQ.W loc_051C6A
+    move_w(D0, D1);                                 charge(4);   // MOVE.W D0,D1
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    clr_l_m(REMOVAL_X);                             charge(24);  // CLR.L ($EED2).w
+    // The chunk under the point, and its 2 x 2 blocks aligned to 32 pixels.
+    move_w(D1, D2);                                 charge(4);   // MOVE.W D1,D2
+    asr_w(5, D2);                                   charge(16);  // ASR.W #5,D2
+    and_w(read16(LAYOUT_ROW_MASK), D2);             charge(12);  // AND.W ($EEAE).w,D2
+    movea_w(read16(A3 + sext_w(D2)), A4);           charge(14);  // MOVEA.W 0(A3,D2.W),A4
+    move_w(D0, D3);                                 charge(4);   // MOVE.W D0,D3
+    asr_w(7, D3);                                   charge(20);  // ASR.W #7,D3
+    moveq(0, D4);                                   charge(4);   // MOVEQ #0,D4
+    move_b(read8(A4 + sext_w(D3)), D4);             charge(14);  // MOVE.B 0(A4,D3.W),D4
+    lsl_w(7, D4);                                   charge(20);  // LSL.W #7,D4
+    move_w(D0, D5);                                 charge(4);   // MOVE.W D0,D5
+    asr_w(3, D5);                                   charge(12);  // ASR.W #3,D5
+    and_w(0x000C, D5);                              charge(8);   // ANDI.W #$C,D5
+    add_w(D5, D4);                                  charge(4);   // ADD.W D5,D4
+    move_w(D1, D5);                                 charge(4);   // MOVE.W D1,D5
+    and_w(0x0060, D5);                              charge(8);   // ANDI.W #$60,D5
+    add_w(D5, D4);                                  charge(4);   // ADD.W D5,D4
+    movea_l(CHUNK_TABLE, A6);                       charge(12);  // LEA ($FF0000).l,A6
+    clr_l_m(A6 + sext_w(D4));                       charge(26);  // CLR.L 0(A6,D4.W)
+    clr_l_m(A6 + 0x10 + sext_w(D4));                charge(26);  // CLR.L $10(A6,D4.W)
+    // The same 4 x 4 cells blanked on plane A: two entries of 2 rows of 4 cells, then the
+    // queue's end word (not passed). An entry pair that would not fit is refused whole.
+    if (!tile_queue_refuses(A0, 2, 4)) {
+        asr_w(2, D0);                               charge(10);  // ASR.W #2,D0
+        and_w(0x0078, D0);                          charge(8);   // ANDI.W #$78,D0
+        lsl_w(4, D1);                               charge(14);  // LSL.W #4,D1
+        and_w(0x0E00, D1);                          charge(8);   // ANDI.W #$E00,D1
+        add_w(D1, D0);                              charge(4);   // ADD.W D1,D0
+        add_w(D7, D0);                              charge(4);   // ADD.W D7,D0
+        move_w_m(D0, pi_w(A0));                     charge(8);   // MOVE.W D0,(A0)+
+        move_w_m(1, pi_w(A0));                      charge(12);  // MOVE.W #1,(A0)+
+        clr_l_m(pi_l(A0));                          charge(20);  // CLR.L (A0)+
+        clr_l_m(pi_l(A0));                          charge(20);  // CLR.L (A0)+
+        clr_l_m(pi_l(A0));                          charge(20);  // CLR.L (A0)+
+        clr_l_m(pi_l(A0));                          charge(20);  // CLR.L (A0)+
+        add_w(0x0100, D0);                          charge(8);   // ADDI.W #$100,D0
+        move_w_m(D0, pi_w(A0));                     charge(8);   // MOVE.W D0,(A0)+
+        move_w_m(1, pi_w(A0));                      charge(12);  // MOVE.W #1,(A0)+
+        clr_l_m(pi_l(A0));                          charge(20);  // CLR.L (A0)+
+        clr_l_m(pi_l(A0));                          charge(20);  // CLR.L (A0)+
+        clr_l_m(pi_l(A0));                          charge(20);  // CLR.L (A0)+
+        clr_l_m(pi_l(A0));                          charge(20);  // CLR.L (A0)+
+        clr_w_m(A0);                                charge(12);  // CLR.W (A0)
+    }
+    // The count: chunks 100-102 of foreground row 6, four block-row pairs.
+    clr_w_m(EMPTY_PAIRS);                           charge(16);  // CLR.W ($EED6).w
+    movea_w(read16(A3 + 0x18), A4);                 charge(12);  // MOVEA.W $18(A3),A4
+    movea_l(A4 + 0x64, A4);                         charge(8);   // LEA $64(A4),A4
+    moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
+    moveq(3, D3);                                   charge(4);   // MOVEQ #3,D3
+loc_051C38:
+    movea_l(A4, A5);                                charge(4);   // MOVEA.L A4,A5
+    moveq(2, D2);                                   charge(4);   // MOVEQ #2,D2
+loc_051C3C:
+    moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
+    move_b(read8(pi_b(A5)), D0);                    charge(8);   // MOVE.B (A5)+,D0
+    lsl_w(7, D0);                                   charge(20);  // LSL.W #7,D0
+    add_w(D1, D0);                                  charge(4);   // ADD.W D1,D0
+    movea_l(A6 + sext_w(D0), A1);                   charge(12);  // LEA 0(A6,D0.W),A1
+    tst_l(read32(pi_l(A1)));                        charge(12);  // TST.L (A1)+
+    charge(10); if (!Z()) goto loc_051C6A;                       // BNE.S loc_051C6A
+    tst_l(read32(pi_l(A1)));                        charge(12);  // TST.L (A1)+
+    charge(10); if (!Z()) goto loc_051C6A;                       // BNE.S loc_051C6A
+    tst_l(read32(pi_l(A1)));                        charge(12);  // TST.L (A1)+
+    charge(10); if (!Z()) goto loc_051C6A;                       // BNE.S loc_051C6A
+    tst_l(read32(A1));                              charge(12);  // TST.L (A1)
+    charge(10); if (!Z()) goto loc_051C6A;                       // BNE.S loc_051C6A
+    charge(10); if (dbra(D2)) goto loc_051C3C;                   // DBF D2,loc_051C3C
+    add_w(0x0020, D1);                              charge(8);   // ADDI.W #$20,D1
+    add_w_m(0x0020, EMPTY_PAIRS);                   charge(20);  // ADDI.W #$20,($EED6).w
+    charge(10); if (dbra(D3)) goto loc_051C38;                   // DBF D3,loc_051C38
+loc_051C6A:
+    RTS();                                                       // RTS
+}
+uint32_t func_051BAA(uint32_t) { return terrain_removal(0x051BAA); }
+uint32_t func_051C38(uint32_t) { return terrain_removal(0x051C38); }
+uint32_t func_051C3C(uint32_t) { return terrain_removal(0x051C3C); }
+uint32_t func_051C6A(uint32_t) { return terrain_removal(0x051C6A); }
+
+// ---- Background scrolling ---------------------------------------------------------------
+
+static constexpr uint32_t OPEN_BAND_HEIGHTS = 0x0520FE;     // ROM: five band heights, top band first
+static constexpr uint32_t LIFT_OFFSET = EVENT_SCRATCH_J;    // integer word of the lift's 16.16 position
+
+// Background initialisation: open-mode positions, plane B drawn whole from x 0, then the
+// banded h-scroll.
+uint32_t func_051C6C(uint32_t) {
+    BSR(0x051C70, func_051F34, 18);                              // BSR.W $051F34
+    BSR(0x051C74, func_04F2F6, 18);                              // BSR.W $04F2F6
+    moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
+    BSR(0x051C7A, func_04ECCE, 18);                              // BSR.W $04ECCE
+    movea_l(OPEN_BAND_HEIGHTS, A4);                 charge(8);   // LEA $0520FE(PC),A4
+    movea_l(abs_w(SCROLL_TABLE), A5);               charge(8);   // LEA ($A800).w,A5
+    charge(10); JMP(0x04F0CE);                                   // BRA.W $04F0CE
+}
+
+// Open mode: plane B y at 13/128 of plane A's (the shake kept whole), and the five band
+// positions x/32, x/8, x/4, 7x/16, x/2 in 16.16 steps, with 5x/16 for the animated art.
+uint32_t func_051F34(uint32_t) {
+    move_w(read16(PLANE_A_Y), D0);                  charge(12);  // MOVE.W ($EE84).w,D0
+    sub_w(read16(SCREEN_SHAKE_OFFSET), D0);         charge(12);  // SUB.W ($EECE).w,D0
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    clr_w(D0);                                      charge(4);   // CLR.W D0
+    asr_l(4, D0);                                   charge(16);  // ASR.L #4,D0
+    move_l(D0, D1);                                 charge(4);   // MOVE.L D0,D1
+    asr_l(1, D1);                                   charge(10);  // ASR.L #1,D1
+    add_l(D1, D0);                                  charge(8);   // ADD.L D1,D0
+    asr_l(2, D1);                                   charge(12);  // ASR.L #2,D1
+    add_l(D1, D0);                                  charge(8);   // ADD.L D1,D0
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    add_w(read16(SCREEN_SHAKE_OFFSET), D0);         charge(12);  // ADD.W ($EECE).w,D0
+    move_w_m(D0, PLANE_B_Y);                        charge(12);  // MOVE.W D0,($EE90).w
+    move_w(read16(PLANE_A_X), D0);                  charge(12);  // MOVE.W ($EE80).w,D0
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    clr_w(D0);                                      charge(4);   // CLR.W D0
+    lsr_l(1, D0);                                   charge(10);  // LSR.L #1,D0
+    move_l(D0, D1);                                 charge(4);   // MOVE.L D0,D1
+    lsr_l(3, D1);                                   charge(14);  // LSR.L #3,D1
+    movea_l(abs_w(SCROLL_TABLE + 10), A1);          charge(8);   // LEA ($A80A).w,A1
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    move_w_m(D0, pd_w(A1));                         charge(8);   // MOVE.W D0,-(A1)
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    sub_l(D1, D0);                                  charge(8);   // SUB.L D1,D0
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    move_w_m(D0, PLANE_B_X);                        charge(12);  // MOVE.W D0,($EE8C).w
+    move_w_m(D0, pd_w(A1));                         charge(8);   // MOVE.W D0,-(A1)
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    sub_l(D1, D0);                                  charge(8);   // SUB.L D1,D0
+    sub_l(D1, D0);                                  charge(8);   // SUB.L D1,D0
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    move_w_m(D0, EVENT_SCRATCH_N);                  charge(12);  // MOVE.W D0,($EEE2).w
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    sub_l(D1, D0);                                  charge(8);   // SUB.L D1,D0
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    move_w_m(D0, pd_w(A1));                         charge(8);   // MOVE.W D0,-(A1)
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    sub_l(D1, D0);                                  charge(8);   // SUB.L D1,D0
+    sub_l(D1, D0);                                  charge(8);   // SUB.L D1,D0
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    move_w_m(D0, pd_w(A1));                         charge(8);   // MOVE.W D0,-(A1)
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    sub_l(D1, D0);                                  charge(8);   // SUB.L D1,D0
+    lsr_l(1, D1);                                   charge(10);  // LSR.L #1,D1
+    sub_l(D1, D0);                                  charge(8);   // SUB.L D1,D0
+    swap_words(D0);                                 charge(4);   // SWAP D0
+    move_w_m(D0, pd_w(A1));                         charge(8);   // MOVE.W D0,-(A1)
+    RTS();                                                       // RTS
+}
+
+// Linked mode with the state advance once plane B has come down to 0x1E0.
+uint32_t func_051FA4(uint32_t) {
+    cmp_w(0x01E0, read16(PLANE_B_Y));               charge(16);  // CMPI.W #$1E0,($EE90).w
+    charge(8);  if (C()) JMP(0x051FB0);                          // BCS.S $051FB0
+    add_w_m(4, BG_EVENT_ROUTINE);                   charge(16);  // ADDQ.W #4,($EEC2).w
+    FALL_THROUGH(0x051FB0);
+}
+
+// Linked mode: plane B one to one with plane A, 0x2F80 left and 0x100 up, lowered by the
+// lift.
+uint32_t func_051FB0(uint32_t) {
+    move_w(read16(PLANE_A_Y), D0);                  charge(12);  // MOVE.W ($EE84).w,D0
+    sub_w(0x0100, D0);                              charge(8);   // SUBI.W #$100,D0
+    add_w(read16(LIFT_OFFSET), D0);                 charge(12);  // ADD.W ($EEDA).w,D0
+    move_w_m(D0, PLANE_B_Y);                        charge(12);  // MOVE.W D0,($EE90).w
+    move_w(read16(PLANE_A_X), D0);                  charge(12);  // MOVE.W ($EE80).w,D0
+    sub_w(0x2F80, D0);                              charge(8);   // SUBI.W #$2F80,D0
+    move_w_m(D0, PLANE_B_X);                        charge(12);  // MOVE.W D0,($EE8C).w
+    RTS();                                                       // RTS
+}
+
+// Raises the top camera limit toward the goal in D0, never past the camera's top edge:
+// the store (0x0520F2) and the return (0x0520FC) are entries of their own.
+static uint32_t raise_top_limit(uint32_t entry) {
+    switch (entry) {
+    case 0x0520F2: goto loc_0520F2;
+    case 0x0520FC: goto loc_0520FC;
+    }
+loc_0520E8:
+    move_w(read16(CAMERA_Y), D1);                   charge(12);  // MOVE.W ($EE7C).w,D1
+    cmp_w(D0, D1);                                  charge(4);   // CMP.W D0,D1
+    charge(8);  if (C()) goto loc_0520F2;                        // BCS.S loc_0520F2
+    exg(D0, D1);                                    charge(6);   // EXG D0,D1
+loc_0520F2:
+    cmp_w(read16(CAMERA_MIN_Y), D1);                charge(12);  // CMP.W ($EE18).w,D1
+    charge(8);  if (cc_ls()) goto loc_0520FC;                     // BLS.S loc_0520FC
+    move_w_m(D1, CAMERA_MIN_Y);                     charge(12);  // MOVE.W D1,($EE18).w
+loc_0520FC:
+    RTS();                                                       // RTS
+}
+uint32_t func_0520E8(uint32_t) { return raise_top_limit(0x0520E8); }
+uint32_t func_0520F2(uint32_t) { return raise_top_limit(0x0520F2); }
+uint32_t func_0520FC(uint32_t) { return raise_top_limit(0x0520FC); }

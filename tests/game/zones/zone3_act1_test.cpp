@@ -1,0 +1,234 @@
+// Zone 3 act 1 foreground events: the terrain removal the mid-act boss requests (the
+// blocks emptied in the chunk, the blank cells queued for plane A, the request consumed),
+// the emptiness count over chunks 100-102 of foreground row 6, the redraw request that
+// takes the whole frame, and the queue that refuses entries it has no room for.
+#include "game/scroll/tile_queue_room.h"
+#include "tests/game/zones/zone0_events_fixture.h"
+
+using namespace zone0;
+
+namespace {
+
+constexpr uint32_t REMOVAL_X = 0xFFEED2;
+constexpr uint32_t REMOVAL_Y = 0xFFEED4;
+constexpr uint32_t EMPTY_PAIRS = 0xFFEED6;
+constexpr uint32_t REDRAW_NOW = 0xFFEED8;
+constexpr uint32_t ROW_MASK = 0xFFEEAE;
+constexpr uint32_t QUEUE = 0xFFF100;
+constexpr uint32_t QUEUE_END = 0xFFF580;
+constexpr uint8_t HIT_CHUNK = 5;
+constexpr uint16_t SOLID = 0x1234;
+
+constexpr uint32_t chunk(uint32_t id) { return 0xFF0000 + 0x80 * id; }
+constexpr uint32_t block(uint32_t id, uint32_t row, uint32_t col) { return chunk(id) + 0x10 * row + 2 * col; }
+
+// Foreground row 0 starts with the chunk a request at small x, y hits, filled solid;
+// row 6 holds chunks 1, 2 and 3 (empty) at columns 100-102.
+void level(uint16_t x, uint16_t y) {
+    begin();
+    fixture_ram_write16(ROW_MASK, 0x007C);
+    fixture_ram_write8(fg_row(0), HIT_CHUNK);
+    for (uint32_t r = 0; r < 8; r++)
+        for (uint32_t c = 0; c < 8; c++) fixture_ram_write16(block(HIT_CHUNK, r, c), SOLID);
+    for (uint32_t n = 0; n < 3; n++) fixture_ram_write8(fg_row(6) + 100 + n, (uint8_t)(1 + n));
+    for (uint32_t a = QUEUE; a < QUEUE + 0x40; a += 2) fixture_ram_write16(a, 0xAAAA);
+    fixture_ram_write16(REMOVAL_X, x);
+    fixture_ram_write16(REMOVAL_Y, y);
+    fixture_ram_write16(EMPTY_PAIRS, 0x55);
+}
+
+// Where the plane A update alone leaves the queue on this level.
+uint32_t idle_queue_end() {
+    level(0, 0);
+    call(0x051B9C);
+    return g_cpu.A[0];
+}
+
+TEST(Zone3Removal, EmptiesTheTwoByTwoBlocksAndQueuesTheBlankCells) {
+    const uint32_t idle = idle_queue_end();
+    level(100, 40);
+    call(0x051B9C);
+    for (uint32_t r = 0; r < 8; r++)
+        for (uint32_t c = 0; c < 8; c++) {
+            bool hit = (r == 2 || r == 3) && (c == 6 || c == 7);
+            EXPECT_EQ(fixture_ram_read16(block(HIT_CHUNK, r, c)), hit ? 0 : SOLID) << "block " << r << "," << c;
+        }
+    EXPECT_EQ(fixture_ram_read32(REMOVAL_X), 0u);
+    // v = (25 & 0x78) + (640 & 0xE00) + 0xC000; the second entry 0x100 (two cell rows) below.
+    const uint16_t heads[2] = {0xC218, 0xC318};
+    for (uint32_t e = 0; e < 2; e++) {
+        uint32_t at = idle + 20 * e;
+        EXPECT_EQ(fixture_ram_read16(at), heads[e]);
+        EXPECT_EQ(fixture_ram_read16(at + 2), 1u);
+        for (uint32_t l = 0; l < 4; l++) EXPECT_EQ(fixture_ram_read32(at + 4 + 4 * l), 0u);
+    }
+    EXPECT_EQ(g_cpu.A[0], idle + 40);
+    EXPECT_EQ(fixture_ram_read16(idle + 40), 0u);
+    EXPECT_EQ(g_cpu.D[7], 0xC000u);
+    EXPECT_EQ(g_cpu.A[3], 0xFF8008u);
+    EXPECT_EQ(g_cpu.A[2], 0xFF9000u);
+}
+
+TEST(Zone3Removal, RequestAtTheOriginIsNoRequest) {
+    const uint32_t idle = idle_queue_end();
+    level(0, 0);
+    call(0x051B9C);
+    EXPECT_EQ(g_cpu.A[0], idle);
+    EXPECT_EQ(fixture_ram_read16(block(HIT_CHUNK, 0, 0)), SOLID);
+    EXPECT_EQ(fixture_ram_read16(EMPTY_PAIRS), 0x55u);
+}
+
+TEST(Zone3Removal, RedrawRequestTakesTheFrameAndTheRemovalWaits) {
+    level(100, 40);
+    fixture_ram_write16(REDRAW_NOW, 1);
+    call(0x051B9C);
+    EXPECT_EQ(fixture_ram_read16(REDRAW_NOW), 0u);
+    EXPECT_EQ(fixture_ram_read16(REMOVAL_X), 100u);
+    EXPECT_EQ(fixture_ram_read16(REMOVAL_Y), 40u);
+    EXPECT_EQ(fixture_ram_read16(block(HIT_CHUNK, 2, 6)), SOLID);
+    // The next frame serves it.
+    g_cpu.A[0] = QUEUE;
+    call(0x051B9C);
+    EXPECT_EQ(fixture_ram_read16(block(HIT_CHUNK, 2, 6)), 0u);
+    EXPECT_EQ(fixture_ram_read32(REMOVAL_X), 0u);
+}
+
+// Emptiness of block rows 0, 2, 4, 6 of chunks 1-3 (columns 100-102 of row 6), counted
+// from the top until the first pair with a solid block.
+TEST(Zone3Removal, CountsLeadingEmptyPairsOfTheArea) {
+    struct Case {
+        int chunk;  // 0 = none solid
+        uint32_t row, col;
+        uint16_t expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0x80}, {2, 0, 0, 0}, {1, 0, 7, 0}, {3, 2, 3, 0x20},
+        {3, 4, 0, 0x40}, {2, 6, 5, 0x60}, {1, 1, 0, 0x80}, {2, 7, 7, 0x80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "chunk " << c.chunk << " row " << c.row << " col " << c.col);
+        level(100, 40);
+        if (c.chunk) fixture_ram_write16(block((uint32_t)c.chunk, c.row, c.col), 0x0001);
+        call(0x051B9C);
+        EXPECT_EQ(fixture_ram_read16(EMPTY_PAIRS), c.expected);
+    }
+}
+
+TEST(Zone3Removal, FullQueueRefusesTheBlankCellsButTheTerrainStillGoes) {
+    level(100, 40);
+    g_tile_queue_refusals = 0;
+    const uint32_t near_end = QUEUE_END - 20;
+    for (uint32_t a = near_end; a < QUEUE_END + 8; a += 2) fixture_ram_write16(a, 0xAAAA);
+    g_cpu.A[0] = near_end;
+    call(0x051BAA);
+    EXPECT_EQ(g_tile_queue_refusals, 1u);
+    EXPECT_EQ(g_cpu.A[0], near_end);
+    EXPECT_EQ(fixture_ram_read16(near_end), 0u);
+    for (uint32_t a = near_end + 2; a < QUEUE_END + 8; a += 2) EXPECT_EQ(fixture_ram_read16(a), 0xAAAAu);
+    EXPECT_EQ(fixture_ram_read16(block(HIT_CHUNK, 3, 7)), 0u);
+    EXPECT_EQ(fixture_ram_read16(EMPTY_PAIRS), 0x80u);
+    g_tile_queue_refusals = 0;
+}
+
+// ---- Background scrolling ----
+
+constexpr uint32_t PLANE_A_X = 0xFFEE80;
+constexpr uint32_t PLANE_A_Y = 0xFFEE84;
+constexpr uint32_t PLANE_B_X = 0xFFEE8C;
+constexpr uint32_t PLANE_B_Y = 0xFFEE90;
+constexpr uint32_t SHAKE_OFFSET = 0xFFEECE;
+constexpr uint32_t LIFT = 0xFFEEDA;
+constexpr uint32_t ART_X = 0xFFEEE2;
+constexpr uint32_t SCROLL_TABLE = 0xFFA800;
+constexpr uint32_t CAMERA_Y = 0xFFEE7C;
+constexpr uint32_t CAMERA_MIN_Y = 0xFFEE18;
+constexpr uint32_t BG_STATE = 0xFFEEC2;
+
+TEST(Zone3Background, OpenModeYIsThirteenOver128OfTheShakeFreeY) {
+    struct Case {
+        uint16_t y, shake, expected;
+    };
+    const Case cases[] = {
+        {128, 0, 13}, {127, 0, 12}, {132, 4, 17}, {0, 0, 0}, {0xFFFF, 0, 0xFFFF}, {0x8000, 0, 0xF300},
+        {0x7FFF, 0, 0x0CFF}, {2, 5, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y << " shake " << c.shake);
+        begin();
+        fixture_ram_write16(PLANE_A_Y, c.y);
+        fixture_ram_write16(SHAKE_OFFSET, c.shake);
+        call(0x051F34);
+        EXPECT_EQ(fixture_ram_read16(PLANE_B_Y), c.expected);
+    }
+}
+
+TEST(Zone3Background, OpenModeBandsAreFractionsOfPlaneAX) {
+    struct Case {
+        uint16_t x;
+        uint16_t bands[5];
+        uint16_t plane_b_x, art_x;
+    };
+    const Case cases[] = {
+        {100, {3, 12, 25, 43, 50}, 43, 31},
+        {0, {0, 0, 0, 0, 0}, 0, 0},
+        {0xFFFF, {0x07FF, 0x1FFF, 0x3FFF, 0x6FFF, 0x7FFF}, 0x6FFF, 0x4FFF},
+        {0x8000, {0x0400, 0x1000, 0x2000, 0x3800, 0x4000}, 0x3800, 0x2800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x);
+        begin();
+        fixture_ram_write16(PLANE_A_X, c.x);
+        call(0x051F34);
+        for (uint32_t n = 0; n < 5; n++) EXPECT_EQ(fixture_ram_read16(SCROLL_TABLE + 2 * n), c.bands[n]) << "band " << n;
+        EXPECT_EQ(fixture_ram_read16(PLANE_B_X), c.plane_b_x);
+        EXPECT_EQ(fixture_ram_read16(ART_X), c.art_x);
+        EXPECT_EQ(fixture_ram_read16(SCROLL_TABLE + 10), 0u) << "nothing past the five bands";
+    }
+}
+
+TEST(Zone3Background, LinkedModeFollowsPlaneAWithTheLiftAndAdvancesAt0x1E0) {
+    struct Case {
+        uint16_t previous_b_y, lift, state_after;
+    };
+    const Case cases[] = {{0x1E0, 0, 4}, {0x1DF, 0, 0}, {0xFFFF, 0x10, 4}, {0, 0x10, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "previous y 0x" << std::hex << c.previous_b_y);
+        begin();
+        fixture_ram_write16(PLANE_A_X, 0x3000);
+        fixture_ram_write16(PLANE_A_Y, 0x200);
+        fixture_ram_write16(PLANE_B_Y, c.previous_b_y);
+        fixture_ram_write16(LIFT, c.lift);
+        fixture_ram_write16(LIFT + 2, 0xFFFF);
+        call(0x051FA4);
+        EXPECT_EQ(fixture_ram_read16(BG_STATE), c.state_after);
+        EXPECT_EQ(fixture_ram_read16(PLANE_B_X), 0x80u);
+        EXPECT_EQ(fixture_ram_read16(PLANE_B_Y), 0x100u + c.lift);
+    }
+    begin();
+    fixture_ram_write16(PLANE_A_X, 0x100);
+    fixture_ram_write16(PLANE_A_Y, 0x80);
+    call(0x051FB0);
+    EXPECT_EQ(fixture_ram_read16(PLANE_B_X), 0xD180u) << "16-bit wrap";
+    EXPECT_EQ(fixture_ram_read16(PLANE_B_Y), 0xFF80u);
+}
+
+TEST(Zone3Background, TopLimitMovesDownTowardTheGoalButNotPastTheCamera) {
+    struct Case {
+        uint16_t camera_y, min_y, expected;
+    };
+    const Case cases[] = {
+        {0x100, 0x80, 0x100}, {0x300, 0x80, 0x1C0}, {0x300, 0x1C0, 0x1C0}, {0x300, 0x200, 0x200},
+        {0x1C0, 0x80, 0x1C0}, {0x100, 0x100, 0x100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << "camera 0x" << c.camera_y << " min 0x" << c.min_y);
+        begin();
+        fixture_ram_write16(CAMERA_Y, c.camera_y);
+        fixture_ram_write16(CAMERA_MIN_Y, c.min_y);
+        g_cpu.D[0] = 0x1C0;
+        call(0x0520E8);
+        EXPECT_EQ(fixture_ram_read16(CAMERA_MIN_Y), c.expected);
+    }
+}
+
+}  // namespace
