@@ -32,3 +32,6 @@ constexpr uint32_t ZONE10_BAND_VSCROLL = 0xFFA8C0;     // 10 words: the columns'
 constexpr uint32_t ZONE10_COLUMN_TIMER = 0xFFA8E0;     // 10 words: <0 idle, >0 frames to wait, 0 falling
 constexpr uint32_t ZONE10_COLUMN_SPEED = 0xFFA900;     // 10 longs, 16.16: fall speed
 constexpr uint32_t ZONE10_COLUMN_OFFSET = 0xFFA940;    // 10 longs, 16.16: fall offset (high word the pixels)
+constexpr uint32_t ZONE10_ARENA1_LOCKED = 0xFFEED3;    // byte: $FF from the lower arena's lock to its boss (low byte of event_scratch_f)
+constexpr uint32_t ZONE10_ARENA2_LOCKED = 0xFFEED5;    // byte: the same for the upper arena (low byte of event_scratch_g)
+constexpr uint32_t ZONE10_EVENT_LOCK = 0xFFEED7;       // byte: non-zero, the bounds step stops after the final-area test
