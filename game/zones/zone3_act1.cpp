@@ -236,3 +236,241 @@ loc_0520FC:
 uint32_t func_0520E8(uint32_t) { return raise_top_limit(0x0520E8); }
 uint32_t func_0520F2(uint32_t) { return raise_top_limit(0x0520F2); }
 uint32_t func_0520FC(uint32_t) { return raise_top_limit(0x0520FC); }
+
+// ---- Background states ------------------------------------------------------------------
+//
+// State 0 keeps the open background until the camera reaches x 0x3000 and then links
+// plane B to the level; states 4 and 8 show the linked piece while the mid-act boss and
+// its lift are fought, 12 waits for the lift to finish, 16 draws the piece into plane A
+// row by row and merges it into the foreground layout, 20 redraws plane A and creates the
+// object after the boss, 24 waits for the act switch.
+
+static constexpr uint32_t LINKED_PALETTE = 0x06E370;        // ROM: palette line 1 of the linked piece
+static constexpr uint32_t AFTER_BOSS_OBJECT = 0x0837B2;     // code of the object created at the end of state 20
+static constexpr uint32_t PLAYER_1_Y = PLAYER_1 + OBJ_Y;
+static constexpr uint32_t PLAYER_2_Y = PLAYER_2 + OBJ_Y;
+
+// Background frame routine: the state's arm through the table that follows.
+uint32_t func_051C86(uint32_t) {
+    move_w(read16(BG_EVENT_ROUTINE), D0);           charge(12);  // MOVE.W ($EEC2).w,D0
+    charge(14); JMP(0x051C8E + sext_w(D0));                      // JMP $051C8E(PC,D0.W)
+}
+
+// The arms of states 0 to 24.
+uint32_t func_051C8E(uint32_t) { charge(10); JMP(0x051CAA); }    // BRA.W $051CAA
+uint32_t func_051C92(uint32_t) { charge(10); JMP(0x051D1A); }    // BRA.W $051D1A
+uint32_t func_051C96(uint32_t) { charge(10); JMP(0x051D2E); }    // BRA.W $051D2E
+uint32_t func_051C9A(uint32_t) { charge(10); JMP(0x051D50); }    // BRA.W $051D50
+uint32_t func_051C9E(uint32_t) { charge(10); JMP(0x051D82); }    // BRA.W $051D82
+uint32_t func_051CA2(uint32_t) { charge(10); JMP(0x051E12); }    // BRA.W $051E12
+uint32_t func_051CA6(uint32_t) { charge(10); JMP(0x051E60); }    // BRA.W $051E60
+
+// State 0: open background left of x 0x3000; at the link a camera below 0x54C is first
+// lifted by 0x700 (a whole number of plane heights, so plane A's view is unchanged).
+uint32_t func_051CAA(uint32_t) {
+    cmp_w(0x3000, read16(CAMERA_X));                charge(16);  // CMPI.W #$3000,($EE78).w
+    charge(8); if (C()) JMP(0x051CFA);                           // BCS.S $051CFA
+    cmp_w(0x054C, read16(CAMERA_Y));                charge(16);  // CMPI.W #$54C,($EE7C).w
+    charge(8); if (C()) JMP(0x051CD2);                           // BCS.S $051CD2
+    move_w(0x0700, D0);                             charge(8);   // MOVE.W #$700,D0
+    sub_w_m(D0, PLAYER_1_Y);                        charge(16);  // SUB.W D0,($B014).w
+    sub_w_m(D0, PLAYER_2_Y);                        charge(16);  // SUB.W D0,($B05E).w
+    sub_w_m(D0, CAMERA_Y);                          charge(16);  // SUB.W D0,($EE7C).w
+    sub_w_m(D0, PLANE_A_Y);                         charge(16);  // SUB.W D0,($EE84).w
+    BSR(0x051CD2, func_04F2DA, 18);                              // BSR.W $04F2DA
+    FALL_THROUGH(0x051CD2);
+}
+
+// Entry into linked mode: positions, rounded copies taken over, the piece's palette line,
+// the top limit, character 2's wall flag, and the state advanced.
+uint32_t func_051CD2(uint32_t) {
+    BSR(0x051CD6, func_051FA4, 18);                              // BSR.W $051FA4
+    BSR(0x051CDA, func_04F2F6, 18);                              // BSR.W $04F2F6
+    movea_l(LINKED_PALETTE, A1);                    charge(12);  // LEA ($06E370).l,A1
+    JSR(0x051CE6, func_085940, 20);                              // JSR ($085940).l
+    move_w(0x01C0, D0);                             charge(8);   // MOVE.W #$1C0,D0
+    move_w_m(D0, CAMERA_MIN_Y);                     charge(12);  // MOVE.W D0,($EE18).w
+    bset_m(7, CHAR2_WALL_LOCK);                     charge(20);  // BSET #7,($F74F).w
+    add_w_m(4, BG_EVENT_ROUTINE);                   charge(16);  // ADDQ.W #4,($EEC2).w
+    charge(10); JMP(0x051D26);                                   // BRA.S $051D26
+}
+
+// State 0 left of x 0x3000: open-mode positions, rows of plane B from x 0, band h-scroll.
+uint32_t func_051CFA(uint32_t) {
+    BSR(0x051CFE, func_051F34, 18);                              // BSR.W $051F34
+    movea_l(abs_w(PLANE_B_Y), A6);                  charge(8);   // LEA ($EE90).w,A6
+    movea_l(abs_w(PLANE_B_Y_REDRAW), A5);           charge(8);   // LEA ($EE96).w,A5
+    moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
+    moveq(32, D6);                                  charge(4);   // MOVEQ #32,D6
+    BSR(0x051D0E, func_04EAD8, 18);                              // BSR.W $04EAD8
+    movea_l(OPEN_BAND_HEIGHTS, A4);                 charge(8);   // LEA $0520FE(PC),A4
+    movea_l(abs_w(SCROLL_TABLE), A5);               charge(8);   // LEA ($A800).w,A5
+    charge(10); JMP(0x04F0CE);                                   // BRA.W $04F0CE
+}
+
+// State 4: the linked piece comes down; full plane B update and plain h-scroll (0x051D26,
+// also the tail of the entry into linked mode).
+static uint32_t linked_descent(uint32_t entry) {
+    switch (entry) {
+    case 0x051D26: goto loc_051D26;
+    }
+loc_051D1A:
+    move_w(0x01C0, D0);                             charge(8);   // MOVE.W #$1C0,D0
+    BSR(0x051D22, func_0520E8, 18);                              // BSR.W $0520E8
+    BSR(0x051D26, func_051FA4, 18);                              // BSR.W $051FA4
+loc_051D26:
+    BSR(0x051D2A, func_04EDB4, 18);                              // BSR.W $04EDB4
+    charge(10); JMP(0x04F072);                                   // BRA.W $04F072
+}
+uint32_t func_051D1A(uint32_t) { return linked_descent(0x051D1A); }
+uint32_t func_051D26(uint32_t) { return linked_descent(0x051D26); }
+
+// State 8: the lift moves the piece vertically; only columns are drawn, from y 0x200.
+uint32_t func_051D2E(uint32_t) {
+    move_w(0x01C0, D0);                             charge(8);   // MOVE.W #$1C0,D0
+    BSR(0x051D36, func_0520E8, 18);                              // BSR.W $0520E8
+    BSR(0x051D3A, func_051FB0, 18);                              // BSR.W $051FB0
+    movea_l(abs_w(PLANE_B_X), A6);                  charge(8);   // LEA ($EE8C).w,A6
+    movea_l(abs_w(PLANE_B_X_REDRAW), A5);           charge(8);   // LEA ($EE94).w,A5
+    move_w(0x0200, D1);                             charge(8);   // MOVE.W #$200,D1
+    moveq(16, D6);                                  charge(4);   // MOVEQ #16,D6
+    BSR(0x051D4C, func_04E92A, 18);                              // BSR.W $04E92A
+    charge(10); JMP(0x04F072);                                   // BRA.W $04F072
+}
+
+// State 12: background collision on, waiting for the lift's trigger; with it the
+// progressive step is armed (0x051D6E) and state 16 runs in the same frame.
+static uint32_t lift_wait(uint32_t entry) {
+    switch (entry) {
+    case 0x051D6E: goto loc_051D6E;
+    }
+loc_051D50:
+    move_w(0x01C0, D0);                             charge(8);   // MOVE.W #$1C0,D0
+    BSR(0x051D58, func_0520E8, 18);                              // BSR.W $0520E8
+    tst_w(read16(EVENT_TRIGGER_B));                 charge(12);  // TST.W ($EEC6).w
+    charge(10); if (!Z()) goto loc_051D6E;                        // BNE.S loc_051D6E
+    BSR(0x051D62, func_051FB0, 18);                              // BSR.W $051FB0
+    BSR(0x051D66, func_04EDB4, 18);                              // BSR.W $04EDB4
+    BSR(0x051D6A, func_04F072, 18);                              // BSR.W $04F072
+    charge(10); JMP(0x04F386);                                   // BRA.W $04F386
+loc_051D6E:
+    clr_w_m(EVENT_TRIGGER_B);                       charge(16);  // CLR.W ($EEC6).w
+    move_w_m(0x02F0, DRAW_REQUEST_A);               charge(16);  // MOVE.W #$2F0,($EEC8).w
+    move_w_m(15, DRAW_REQUEST_B);                   charge(16);  // MOVE.W #15,($EECA).w
+    add_w_m(4, BG_EVENT_ROUTINE);                   charge(16);  // ADDQ.W #4,($EEC2).w
+    FALL_THROUGH(0x051D82);
+}
+uint32_t func_051D50(uint32_t) { return lift_wait(0x051D50); }
+uint32_t func_051D6E(uint32_t) { return lift_wait(0x051D6E); }
+
+// State 16: one background row a frame into plane A, from 0x2F0 up to 0x200; after the
+// sixteenth the piece is merged into the foreground layout (0x051DAE; the copy loop and
+// the shift by 0x1C0 from 0x051DCA) and state 20 runs in the same frame.
+static uint32_t merge(uint32_t entry) {
+    switch (entry) {
+    case 0x051DAE: goto loc_051DAE;
+    case 0x051DCA: goto loc_051DCA;
+    }
+loc_051D82:
+    move_w(0x01C0, D0);                             charge(8);   // MOVE.W #$1C0,D0
+    BSR(0x051D8A, func_0520E8, 18);                              // BSR.W $0520E8
+    move_w(0xC000, D7);                             charge(8);   // MOVE.W #$C000,D7
+    moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
+    move_w(0x0200, D2);                             charge(8);   // MOVE.W #$200,D2
+    BSR(0x051D98, func_04EF64, 18);                              // BSR.W $04EF64
+    charge(8); if (N()) goto loc_051DAE;                         // BMI.S loc_051DAE
+    move_w(0xE000, D7);                             charge(8);   // MOVE.W #$E000,D7
+    BSR(0x051DA2, func_051FB0, 18);                              // BSR.W $051FB0
+    BSR(0x051DA6, func_04EDB4, 18);                              // BSR.W $04EDB4
+    BSR(0x051DAA, func_04F072, 18);                              // BSR.W $04F072
+    charge(10); JMP(0x04F386);                                   // BRA.W $04F386
+loc_051DAE:
+    // Background rows 3-8, columns 4-8 over foreground rows 5-10, columns 99-103.
+    movea_w(read16(A3 + 0x0C), A1);                 charge(12);  // MOVEA.W $C(A3),A1
+    adda_w(4, A1);                                  charge(8);   // ADDQ.W #4,A1
+    move_w(read16(A3 - 8), D0);                     charge(12);  // MOVE.W -8(A3),D0
+    sub_w(5, D0);                                   charge(4);   // SUBQ.W #5,D0
+    movea_w(read16(A3 + 0x12), A5);                 charge(12);  // MOVEA.W $12(A3),A5
+    movea_l(A5 + 0x63, A5);                         charge(8);   // LEA $63(A5),A5
+    move_w(read16(A3 - 10), D1);                    charge(12);  // MOVE.W -10(A3),D1
+    sub_w(5, D1);                                   charge(4);   // SUBQ.W #5,D1
+    moveq(5, D2);                                   charge(4);   // MOVEQ #5,D2
+loc_051DCA:
+    move_b_m(read8(pi_b(A1)), pi_b(A5));            charge(12);  // MOVE.B (A1)+,(A5)+
+    move_b_m(read8(pi_b(A1)), pi_b(A5));            charge(12);  // MOVE.B (A1)+,(A5)+
+    move_b_m(read8(pi_b(A1)), pi_b(A5));            charge(12);  // MOVE.B (A1)+,(A5)+
+    move_b_m(read8(pi_b(A1)), pi_b(A5));            charge(12);  // MOVE.B (A1)+,(A5)+
+    move_b_m(read8(pi_b(A1)), pi_b(A5));            charge(12);  // MOVE.B (A1)+,(A5)+
+    adda_w(D0, A1);                                 charge(8);   // ADDA.W D0,A1
+    adda_w(D1, A5);                                 charge(8);   // ADDA.W D1,A5
+    charge(10); if (dbra(D2)) goto loc_051DCA;                   // DBF D2,loc_051DCA
+    clr_b_m(BG_COLLISION);                          charge(16);  // CLR.B ($F664).w
+    clr_w_m(LIFT_OFFSET);                           charge(16);  // CLR.W ($EEDA).w
+    // Players and camera down by the lift's 0x1C0, so the view stays where it was.
+    move_w(0x01C0, D0);                             charge(8);   // MOVE.W #$1C0,D0
+    add_w_m(D0, PLAYER_1_Y);                        charge(16);  // ADD.W D0,($B014).w
+    add_w_m(D0, PLAYER_2_Y);                        charge(16);  // ADD.W D0,($B05E).w
+    add_w_m(D0, CAMERA_Y);                          charge(16);  // ADD.W D0,($EE7C).w
+    add_w_m(D0, PLANE_A_Y);                         charge(16);  // ADD.W D0,($EE84).w
+    BSR(0x051DFC, func_04F2DA, 18);                              // BSR.W $04F2DA
+    add_w(0x00E0, D0);                              charge(8);   // ADDI.W #$E0,D0
+    and_w(read16(REDRAW_Y_MASK), D0);               charge(12);  // AND.W ($EEAC).w,D0
+    move_w_m(D0, DRAW_REQUEST_A);                   charge(12);  // MOVE.W D0,($EEC8).w
+    move_w_m(15, DRAW_REQUEST_B);                   charge(16);  // MOVE.W #15,($EECA).w
+    add_w_m(4, BG_EVENT_ROUTINE);                   charge(16);  // ADDQ.W #4,($EEC2).w
+    FALL_THROUGH(0x051E12);
+}
+uint32_t func_051D82(uint32_t) { return merge(0x051D82); }
+uint32_t func_051DAE(uint32_t) { return merge(0x051DAE); }
+uint32_t func_051DCA(uint32_t) { return merge(0x051DCA); }
+
+// State 20: plane A redrawn row by row upward from the bottom of the screen; after the
+// sixteenth step (0x051E42) the object after the boss is created at x 0x32C0 when a slot
+// is free, and the state advances either way (0x051E5C).
+static uint32_t plane_a_redraw(uint32_t entry) {
+    switch (entry) {
+    case 0x051E42: goto loc_051E42;
+    case 0x051E5C: goto loc_051E5C;
+    }
+loc_051E12:
+    move_w(0x0380, D0);                             charge(8);   // MOVE.W #$380,D0
+    BSR(0x051E1A, func_0520E8, 18);                              // BSR.W $0520E8
+    movea_l(abs_w(LAYOUT_FG_ROWS), A3);             charge(8);   // LEA ($8008).w,A3
+    move_w(0xC000, D7);                             charge(8);   // MOVE.W #$C000,D7
+    move_w(read16(PLANE_A_X), D1);                  charge(12);  // MOVE.W ($EE80).w,D1
+    move_w(read16(PLANE_A_Y), D2);                  charge(12);  // MOVE.W ($EE84).w,D2
+    BSR(0x051E2E, func_04EF64, 18);                              // BSR.W $04EF64
+    charge(8); if (N()) goto loc_051E42;                         // BMI.S loc_051E42
+    adda_w(2, A3);                                  charge(8);   // ADDQ.W #2,A3
+    move_w(0xE000, D7);                             charge(8);   // MOVE.W #$E000,D7
+    BSR(0x051E3A, func_051FB0, 18);                              // BSR.W $051FB0
+    BSR(0x051E3E, func_04EDB4, 18);                              // BSR.W $04EDB4
+    charge(10); JMP(0x04F072);                                   // BRA.W $04F072
+loc_051E42:
+    adda_w(2, A3);                                  charge(8);   // ADDQ.W #2,A3
+    move_w(0xE000, D7);                             charge(8);   // MOVE.W #$E000,D7
+    JSR(0x051E4E, func_01BAF2, 20);                              // JSR ($01BAF2).l
+    charge(10); if (!Z()) goto loc_051E5C;                        // BNE.S loc_051E5C
+    move_l_m(AFTER_BOSS_OBJECT, A1);                charge(20);  // MOVE.L #$0837B2,(A1)
+    move_w_m(0x32C0, A1 + OBJ_X);                   charge(16);  // MOVE.W #$32C0,$10(A1)
+loc_051E5C:
+    add_w_m(4, BG_EVENT_ROUTINE);                   charge(16);  // ADDQ.W #4,($EEC2).w
+    FALL_THROUGH(0x051E60);
+}
+uint32_t func_051E12(uint32_t) { return plane_a_redraw(0x051E12); }
+uint32_t func_051E42(uint32_t) { return plane_a_redraw(0x051E42); }
+uint32_t func_051E5C(uint32_t) { return plane_a_redraw(0x051E5C); }
+
+// State 24: waits for the end-of-act trigger; with it the act switch follows.
+uint32_t func_051E60(uint32_t) {
+    tst_w(read16(EVENT_TRIGGER_B));                 charge(12);  // TST.W ($EEC6).w
+    charge(12); if (Z()) JMP(0x051F28);                          // BEQ.W $051F28
+    FALL_THROUGH(0x051E68);
+}
+
+// Linked-mode frame of state 24 (and the last step of the switch frame).
+uint32_t func_051F28(uint32_t) {
+    BSR(0x051F2C, func_051FB0, 18);                              // BSR.W $051FB0
+    BSR(0x051F30, func_04EDB4, 18);                              // BSR.W $04EDB4
+    charge(10); JMP(0x04F072);                                   // BRA.W $04F072
+}

@@ -231,4 +231,188 @@ TEST(Zone3Background, TopLimitMovesDownTowardTheGoalButNotPastTheCamera) {
     }
 }
 
+// ---- Background states ----
+
+// The fixture's level with the ROM data these states read poked in before the machine
+// reset maps the image: the open-mode band heights (a zero height would never end the
+// band walk) and the linked piece's palette line.
+void begin_with_rom() {
+    fixture_rom_reset(ROM_SIZE);
+    for (uint32_t n = 0; n < 5; n++) fixture_rom_poke16(0x0520FE + 2 * n, 0x100);
+    for (uint32_t n = 0; n < 16; n++) fixture_rom_poke16(0x06E370 + 2 * n, (uint16_t)(0x0E00 + n));
+    fixture_reset();
+    layout_pointers(LAYOUT, [](uint32_t a, uint16_t v) { fixture_ram_write16(a, v); });
+    background_registers();
+}
+
+constexpr uint32_t CAMERA_X = 0xFFEE78;
+constexpr uint32_t TRIGGER_B = 0xFFEEC6;
+constexpr uint32_t DRAW_A = 0xFFEEC8;
+constexpr uint32_t DRAW_B = 0xFFEECA;
+constexpr uint32_t BG_COLLISION = 0xFFF664;
+constexpr uint32_t WALL_FLAG = 0xFFF74F;
+constexpr uint32_t PALETTE_LINE_1 = 0xFFFC20;
+constexpr uint32_t P1_Y = 0xFFB014;
+constexpr uint32_t P2_Y = 0xFFB05E;
+constexpr uint32_t FIRST_FREE_SLOT = 0xFFB128;
+
+// A background call of the frame routine on the fixture's layout, with the level start's
+// masks and row lengths of 0x80 (the fixture's rows lie 0x80 bytes apart).
+void background_frame(uint16_t state) {
+    fixture_ram_write16(0xFFEEAA, 0x0FFF);
+    fixture_ram_write16(0xFFEEAC, 0x0FF0);
+    fixture_ram_write16(ROW_MASK, 0x007C);
+    fixture_ram_write16(0xFF8000, 0x80);
+    fixture_ram_write16(0xFF8002, 0x80);
+    fixture_ram_write16(BG_STATE, state);
+    background_registers();
+    call(0x051C86);
+}
+
+TEST(Zone3States, OpenModeUntilX0x3000ThenLinkedWithTheOptionalLiftBy0x700) {
+    struct Case {
+        uint16_t camera_x, camera_y, previous_b_y;
+        uint16_t state;
+        bool shifted;
+    };
+    const Case cases[] = {
+        {0x2FFF, 0x600, 0, 0, false},  {0x3000, 0x54B, 0, 4, false}, {0x3000, 0x54C, 0, 4, true},
+        {0x3400, 0x200, 0x1E0, 8, false}, {0x3000, 0x600, 0x1DF, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << "camera 0x" << c.camera_x << ",0x" << c.camera_y);
+        begin_with_rom();
+        fixture_ram_write16(CAMERA_X, c.camera_x);
+        fixture_ram_write16(CAMERA_Y, c.camera_y);
+        fixture_ram_write16(PLANE_A_X, c.camera_x);
+        fixture_ram_write16(PLANE_A_Y, c.camera_y);
+        fixture_ram_write16(P1_Y, 0x0800);
+        fixture_ram_write16(P2_Y, 0x0810);
+        fixture_ram_write16(PLANE_B_Y, c.previous_b_y);
+        background_frame(0);
+        EXPECT_EQ(fixture_ram_read16(BG_STATE), c.state);
+        const uint16_t lift = c.shifted ? 0x700 : 0;
+        EXPECT_EQ(fixture_ram_read16(CAMERA_Y), (uint16_t)(c.camera_y - lift));
+        EXPECT_EQ(fixture_ram_read16(P1_Y), (uint16_t)(0x0800 - lift));
+        EXPECT_EQ(fixture_ram_read16(P2_Y), (uint16_t)(0x0810 - lift));
+        const bool linked = c.state != 0;
+        EXPECT_EQ(fixture_ram_read16(CAMERA_MIN_Y), linked ? 0x1C0u : 0u);
+        EXPECT_EQ(fixture_ram_read8(WALL_FLAG), linked ? 0x80u : 0u);
+        EXPECT_EQ(fixture_ram_read16(PALETTE_LINE_1 + 30), linked ? 0x0E0Fu : 0u);
+        if (linked) {
+            EXPECT_EQ(fixture_ram_read16(PLANE_B_X), (uint16_t)(c.camera_x - 0x2F80));
+            EXPECT_EQ(fixture_ram_read32(0xFFE000), (uint32_t)(uint16_t)-c.camera_x << 16 |
+                                                        (uint16_t)-(uint16_t)(c.camera_x - 0x2F80));
+        } else {
+            EXPECT_EQ(fixture_ram_read16(PLANE_B_X), (uint16_t)(c.camera_x * 7 / 16));
+        }
+    }
+}
+
+TEST(Zone3States, TriggerInState12RunsTheFirstRowStepInTheSameFrame) {
+    begin_with_rom();
+    fixture_ram_write16(CAMERA_Y, 0x300);
+    fixture_ram_write16(TRIGGER_B, 0xFF00);
+    background_frame(12);
+    EXPECT_EQ(fixture_ram_read16(TRIGGER_B), 0u);
+    EXPECT_EQ(fixture_ram_read16(BG_STATE), 16u);
+    EXPECT_EQ(fixture_ram_read16(DRAW_A), 0x2E0u);
+    EXPECT_EQ(fixture_ram_read16(DRAW_B), 14u);
+    EXPECT_EQ(fixture_ram_read16(0xFFF100), 0xCF00u) << "row 0x2F0 (cell row 30) queued for plane A";
+    EXPECT_EQ(g_cpu.D[7], 0xE000u);
+    // Without the trigger state 12 stays and the plane offsets follow.
+    begin_with_rom();
+    fixture_ram_write16(CAMERA_Y, 0x300);
+    background_frame(12);
+    EXPECT_EQ(fixture_ram_read16(BG_STATE), 12u);
+}
+
+TEST(Zone3States, MergeCopiesThePieceShiftsBy0x1C0AndCreatesTheObject) {
+    begin_with_rom();
+    for (uint32_t r = 0; r < 10; r++)
+        for (uint32_t c = 0; c < 10; c++) fixture_ram_write8(bg_row(r) + c, (uint8_t)(0x10 * r + c));
+    fixture_ram_write16(PLANE_A_Y, 0x100);
+    fixture_ram_write16(CAMERA_Y, 0x100);
+    fixture_ram_write16(P1_Y, 0x180);
+    fixture_ram_write16(P2_Y, 0x190);
+    fixture_ram_write8(BG_COLLISION, 0xFF);
+    fixture_ram_write16(LIFT, 0x1C0);
+    fixture_ram_write16(LIFT + 2, 0x8000);
+    fixture_ram_write16(DRAW_A, 0x200);
+    fixture_ram_write16(DRAW_B, 0);
+    background_frame(16);
+    int copied = 0;
+    for (uint32_t r = 0; r < 17; r++)
+        for (uint32_t c = 0; c < 128; c++) {
+            uint8_t v = fixture_ram_read8(fg_row(r) + c);
+            bool inside = r >= 5 && r <= 10 && c >= 99 && c <= 103;
+            if (inside) {
+                EXPECT_EQ(v, 0x10 * (r - 2) + (c - 95)) << "row " << r << " col " << c;
+                copied++;
+            } else if (!(r == 6 && c >= 100 && c <= 102)) {
+                EXPECT_EQ(v, 0) << "row " << r << " col " << c;
+            }
+        }
+    EXPECT_EQ(copied, 30);
+    EXPECT_EQ(fixture_ram_read8(BG_COLLISION), 0u);
+    EXPECT_EQ(fixture_ram_read16(LIFT), 0u);
+    EXPECT_EQ(fixture_ram_read16(LIFT + 2), 0x8000u) << "the fraction is left";
+    EXPECT_EQ(fixture_ram_read16(CAMERA_Y), 0x2C0u);
+    EXPECT_EQ(fixture_ram_read16(PLANE_A_Y), 0x2C0u);
+    EXPECT_EQ(fixture_ram_read16(P1_Y), 0x340u);
+    EXPECT_EQ(fixture_ram_read16(P2_Y), 0x350u);
+    // State 20's first step ran in the same frame: 0xE0 below the rounded top, one up.
+    EXPECT_EQ(fixture_ram_read16(BG_STATE), 20u);
+    EXPECT_EQ(fixture_ram_read16(DRAW_A), (uint16_t)(((0x2C0 + 0xE0) & 0x0FF0) - 0x10));
+    EXPECT_EQ(fixture_ram_read16(DRAW_B), 14u);
+    EXPECT_EQ(fixture_ram_read16(CAMERA_MIN_Y), 0x2C0u) << "goal 0x380, held at the camera";
+    EXPECT_EQ(g_cpu.A[3] & 0xFFFFFF, 0xFF800Au);
+    EXPECT_EQ(g_cpu.D[7], 0xE000u);
+}
+
+TEST(Zone3States, EndOfTheRedrawCreatesTheObjectWhenASlotIsFree) {
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "no free slot" : "free slot");
+        begin_with_rom();
+        if (full)
+            for (uint32_t n = 0; n < 90; n++) fixture_ram_write32(FIRST_FREE_SLOT + 0x4A * n, 0x000100);
+        fixture_ram_write16(PLANE_A_Y, 0x100);
+        fixture_ram_write16(CAMERA_Y, 0x100);
+        fixture_ram_write16(DRAW_A, 0x800);
+        fixture_ram_write16(DRAW_B, 0);
+        background_frame(20);
+        EXPECT_EQ(fixture_ram_read16(BG_STATE), 24u);
+        EXPECT_EQ(fixture_ram_read32(FIRST_FREE_SLOT), full ? 0x000100u : 0x0837B2u);
+        EXPECT_EQ(fixture_ram_read16(FIRST_FREE_SLOT + 0x10), full ? 0u : 0x32C0u);
+        EXPECT_EQ(g_cpu.A[3] & 0xFFFFFF, 0xFF800Au);
+    }
+}
+
+// The init draws plane B whole and fills the h-scroll from the bands: the top band covers
+// the screen, so every line gets -plane_a_x and the slowest band's -x/32.
+TEST(Zone3States, InitFillsTheHScrollFromTheBands) {
+    begin_with_rom();
+    fixture_ram_write16(0xFFEEAA, 0x0FFF);
+    fixture_ram_write16(0xFFEEAC, 0x0FF0);
+    fixture_ram_write16(ROW_MASK, 0x007C);
+    fixture_ram_write16(PLANE_A_X, 0x400);
+    call(0x051C6C);
+    EXPECT_EQ(fixture_ram_read16(SCROLL_TABLE), 0x20u);
+    EXPECT_EQ(fixture_ram_read32(0xFFE000), 0xFC00FFE0u);
+    EXPECT_EQ(fixture_ram_read32(0xFFE000 + 4 * 223), 0xFC00FFE0u);
+    EXPECT_EQ(g_cpu.D[7], 0xE000u);
+}
+
+TEST(Zone3States, State24KeepsTheLinkedFrameWithoutTheTrigger) {
+    begin_with_rom();
+    fixture_ram_write16(PLANE_A_X, 0x3100);
+    fixture_ram_write16(PLANE_A_Y, 0x300);
+    for (int n = 0; n < 3; n++) {
+        background_frame(24);
+        EXPECT_EQ(fixture_ram_read16(BG_STATE), 24u);
+        EXPECT_EQ(fixture_ram_read16(PLANE_B_X), 0x180u);
+        EXPECT_EQ(fixture_ram_read16(PLANE_B_Y), 0x200u);
+    }
+}
+
 }  // namespace
