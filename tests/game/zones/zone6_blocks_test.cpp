@@ -125,8 +125,10 @@ TEST(Zone6Blocks, InsideTheRangeTheBlockStays) {
         fixture_ram_write16(EVENT_SCRATCH_F, 8);
         g_cpu.D[0] = x;
         g_cpu.D[2] = 8;
+        fixture_ram_write16(0xFFEE84, 0x0123);
         call(0x053F86);
-        EXPECT_EQ(g_miss_last_addr, 0x053FE2u) << std::hex << x;
+        // The frame goes on with the column step: the bands' plane A y written.
+        EXPECT_EQ(fixture_ram_read16(0xFFA900), 0x0123) << std::hex << x;
         EXPECT_EQ(fixture_ram_read16(EVENT_SCRATCH_F), 8) << std::hex << x;
         EXPECT_EQ(layout(), want) << std::hex << x;
     }

@@ -1,6 +1,6 @@
 // Zone 6 act 1 on a synthetic level: a foreground layout of 24 rows of 0x100 bytes, each
 // byte distinct enough to show a misplaced copy, with the row-pointer list at $FF8008 and
-// A3 on it as the act's foreground routines have it; the ROM image is handed over by the
+// A0, A2, A3 and D7 as the act's foreground routines have them, plane A's band widths; the ROM image is handed over by the
 // test's `rom` callback before the machine reset.
 #pragma once
 #include <gtest/gtest.h>
@@ -24,6 +24,8 @@ constexpr uint32_t row(uint32_t n) { return ROW0 + ROW_LENGTH * n; }
 
 template <typename Rom> void begin(Rom rom) {
     fixture_rom_reset(0x400000);
+    // Plane A's vertical bands: twelve of 0x100 pixels.
+    for (uint32_t i = 0; i < 12; i++) fixture_rom_poke16(0x23E598 + 2 * i, 0x0100);
     rom();
     fixture_reset();
     g_voskodemu.z80_reset_held = 0;
@@ -31,7 +33,10 @@ template <typename Rom> void begin(Rom rom) {
     for (uint32_t n = 0; n < ROWS; n++) fixture_ram_write16(0xFF8008 + 4 * n, (uint16_t)row(n));
     for (uint32_t n = 0; n < ROWS; n++)
         for (uint32_t c = 0; c < ROW_LENGTH; c++) fixture_ram_write8(row(n) + c, (uint8_t)(n * 37 + c * 3 + 1));
+    g_cpu.A[0] = 0xFFF100;
+    g_cpu.A[2] = 0xFF9000;
     g_cpu.A[3] = 0xFF8008;
+    g_cpu.D[7] = 0xC000;
 }
 
 inline std::vector<uint8_t> layout() {
