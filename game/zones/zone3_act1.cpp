@@ -4,7 +4,11 @@
 // chunk's blocks are emptied, the piece is blanked on plane A through the tile-update
 // queue, and the emptiness of block rows 0, 2, 4 and 6 of chunks 100-102 of foreground
 // row 6 is measured for the boss.
+#include "game/level/ram.h"
+#include "game/objects/ram.h"
+#include "game/rings/ram.h"
 #include "game/scroll/ram.h"
+#include "game/system/ram.h"
 #include "game/scroll/tile_queue_room.h"
 #include "game/zones/ram.h"
 #include "runtime/translated.h"
@@ -461,12 +465,67 @@ uint32_t func_051E12(uint32_t) { return plane_a_redraw(0x051E12); }
 uint32_t func_051E42(uint32_t) { return plane_a_redraw(0x051E42); }
 uint32_t func_051E5C(uint32_t) { return plane_a_redraw(0x051E5C); }
 
-// State 24: waits for the end-of-act trigger; with it the act switch follows.
-uint32_t func_051E60(uint32_t) {
+// State 24: waits for the end-of-act trigger; with it zone 3 goes over to act 2 in place.
+// The first half queues act 2's art and loads its layout, collision and H-interrupt
+// vector (with horizontal interrupts switched on, except for character 2 alone); the
+// second (0x051EC0) loads the palette and moves players, level objects, camera, plane A
+// and the camera limits by (-0x3000, +0x200), multiples of the name tables' size, and
+// arms act 2's row redraw. The frame ends with a linked-mode frame.
+static uint32_t act_switch(uint32_t entry) {
+    switch (entry) {
+    case 0x051EC0: goto loc_051EC0;
+    }
+loc_051E60:
     tst_w(read16(EVENT_TRIGGER_B));                 charge(12);  // TST.W ($EEC6).w
     charge(12); if (Z()) JMP(0x051F28);                          // BEQ.W $051F28
-    FALL_THROUGH(0x051E68);
+    clr_w_m(EVENT_TRIGGER_B);                       charge(16);  // CLR.W ($EEC6).w
+    movem_l_store_predec(0x0D80, A7);               charge(40);  // MOVEM.L D7/A0/A2-A3,-(A7)
+    moveq(24, D0);                                  charge(4);   // MOVEQ #24,D0
+    JSR(0x051E78, func_0016FA, 20);                              // JSR ($0016FA).l
+    moveq(25, D0);                                  charge(4);   // MOVEQ #25,D0
+    JSR(0x051E80, func_0016FA, 20);                              // JSR ($0016FA).l
+    move_w_m(0x0301, ZONE_ACT);                     charge(16);  // MOVE.W #$301,($FE10).w
+    clr_b_m(BOUNDS_EVENT_ROUTINE);                  charge(16);  // CLR.B ($EE33).w
+    clr_b_m(OBJECT_LOAD_ROUTINE);                   charge(16);  // CLR.B ($F76C).w
+    clr_b_m(RING_MANAGER_ROUTINE);                  charge(16);  // CLR.B ($F710).w
+    clr_b_m(BOSS_ACTIVE);                           charge(16);  // CLR.B ($F7AA).w
+    clr_b_m(SPECIAL_ENTRY_FLAG);                    charge(16);  // CLR.B ($FF97).w
+    BSR(0x051E9E, func_04F8F8, 18);                              // BSR.W $04F8F8
+    JSR(0x051EA4, func_01C362, 20);                              // JSR ($01C362).l
+    JSR(0x051EAA, func_0076A6, 20);                              // JSR ($0076A6).l
+    JSR(0x051EB0, func_007892, 20);                              // JSR ($007892).l
+    cmp_w(3, read16(PLAYER_MODE));                  charge(16);  // CMPI.W #3,($FF08).w
+    charge(8); if (Z()) goto loc_051EC0;                         // BEQ.S loc_051EC0
+    move_w_m(0x8014, VDP_CTRL);                     charge(20);  // MOVE.W #$8014,($C00004).l
+loc_051EC0:
+    moveq(17, D0);                                  charge(4);   // MOVEQ #17,D0
+    JSR(0x051EC6, func_003DDA, 18);                              // JSR ($3DDA).w
+    movem_l_load_postinc(0x0D80, A7);               charge(44);  // MOVEM.L (A7)+,D7/A0/A2-A3
+    bclr_m(7, CHAR2_WALL_LOCK);                     charge(20);  // BCLR #7,($F74F).w
+    move_w(0x3000, D0);                             charge(8);   // MOVE.W #$3000,D0
+    move_w(0xFE00, D1);                             charge(8);   // MOVE.W #$FE00,D1
+    sub_w_m(D0, PLAYER_1 + OBJ_X);                  charge(16);  // SUB.W D0,($B010).w
+    sub_w_m(D1, PLAYER_1_Y);                        charge(16);  // SUB.W D1,($B014).w
+    sub_w_m(D0, PLAYER_2 + OBJ_X);                  charge(16);  // SUB.W D0,($B05A).w
+    sub_w_m(D1, PLAYER_2_Y);                        charge(16);  // SUB.W D1,($B05E).w
+    JSR(0x051EEE, func_04F3B0, 20);                              // JSR ($04F3B0).l
+    sub_w_m(D0, CAMERA_X);                          charge(16);  // SUB.W D0,($EE78).w
+    sub_w_m(D1, CAMERA_Y);                          charge(16);  // SUB.W D1,($EE7C).w
+    sub_w_m(D0, PLANE_A_X);                         charge(16);  // SUB.W D0,($EE80).w
+    sub_w_m(D1, PLANE_A_Y);                         charge(16);  // SUB.W D1,($EE84).w
+    sub_w_m(D0, CAMERA_MIN_X);                      charge(16);  // SUB.W D0,($EE14).w
+    sub_w_m(D0, CAMERA_MAX_X);                      charge(16);  // SUB.W D0,($EE16).w
+    sub_w_m(D1, CAMERA_MIN_Y);                      charge(16);  // SUB.W D1,($EE18).w
+    sub_w_m(D1, CAMERA_MAX_Y);                      charge(16);  // SUB.W D1,($EE1A).w
+    move_w_m(read16(CAMERA_MAX_Y), CAMERA_MAX_Y_TARGET); charge(20);  // MOVE.W ($EE1A).w,($EE12).w
+    BSR(0x051F18, func_04F2DA, 18);                              // BSR.W $04F2DA
+    move_w_m(0x02F0, DRAW_REQUEST_A);               charge(16);  // MOVE.W #$2F0,($EEC8).w
+    move_w_m(15, DRAW_REQUEST_B);                   charge(16);  // MOVE.W #15,($EECA).w
+    clr_w_m(BG_EVENT_ROUTINE);                      charge(16);  // CLR.W ($EEC2).w
+    FALL_THROUGH(0x051F28);
 }
+uint32_t func_051E60(uint32_t) { return act_switch(0x051E60); }
+uint32_t func_051EC0(uint32_t) { return act_switch(0x051EC0); }
 
 // Linked-mode frame of state 24 (and the last step of the switch frame).
 uint32_t func_051F28(uint32_t) {

@@ -2,6 +2,7 @@
 // blocks emptied in the chunk, the blank cells queued for plane A, the request consumed),
 // the emptiness count over chunks 100-102 of foreground row 6, the redraw request that
 // takes the whole frame, and the queue that refuses entries it has no room for.
+#include "core/voskodemu.h"
 #include "game/scroll/tile_queue_room.h"
 #include "tests/game/zones/zone0_events_fixture.h"
 
@@ -413,6 +414,100 @@ TEST(Zone3States, State24KeepsTheLinkedFrameWithoutTheTrigger) {
         EXPECT_EQ(fixture_ram_read16(PLANE_B_X), 0x180u);
         EXPECT_EQ(fixture_ram_read16(PLANE_B_Y), 0x200u);
     }
+}
+
+// ---- The switch to act 2 ----
+
+constexpr uint32_t ZONE_ACT = 0xFFFE10;
+constexpr uint32_t LEVEL_OBJECT = 0xFFB128;   // slot 4
+constexpr uint32_t SCREEN_OBJECT = 0xFFB172;  // slot 5
+
+// An act 1 scene in state 24, and the registers of the background call marked so that the
+// test sees them come back.
+void switch_scene(uint16_t player_mode, uint16_t trigger) {
+    begin_with_rom();
+    fixture_ram_write16(ZONE_ACT, 0x0300);
+    fixture_ram_write16(0xFFFF08, player_mode);
+    fixture_ram_write16(TRIGGER_B, trigger);
+    for (uint32_t a : {0xFFEE33u, 0xFFF76Cu, 0xFFF710u, 0xFFF7AAu, 0xFFFF97u}) fixture_ram_write8(a, 0xFF);
+    fixture_ram_write8(WALL_FLAG, 0x85);
+    fixture_ram_write16(0xFFB010, 0x3400);
+    fixture_ram_write16(0xFFB012, 0x1234);
+    fixture_ram_write16(P1_Y, 0x0300);
+    fixture_ram_write16(0xFFB05A, 0x3410);
+    fixture_ram_write16(P2_Y, 0x0310);
+    fixture_ram_write16(CAMERA_X, 0x3380);
+    fixture_ram_write16(CAMERA_Y, 0x0280);
+    fixture_ram_write16(PLANE_A_X, 0x3380);
+    fixture_ram_write16(PLANE_A_Y, 0x0280);
+    fixture_ram_write16(0xFFEE14, 0x3000);
+    fixture_ram_write16(0xFFEE16, 0x3600);
+    fixture_ram_write16(CAMERA_MIN_Y, 0x01C0);
+    fixture_ram_write16(0xFFEE1A, 0x0400);
+    fixture_ram_write16(0xFFEE12, 0x0123);
+    fixture_ram_write32(LEVEL_OBJECT, 0x012345);
+    fixture_ram_write8(LEVEL_OBJECT + 4, 0x04);
+    fixture_ram_write16(LEVEL_OBJECT + 0x10, 0x3500);
+    fixture_ram_write16(LEVEL_OBJECT + 0x14, 0x0200);
+    fixture_ram_write32(SCREEN_OBJECT, 0x012345);
+    fixture_ram_write8(SCREEN_OBJECT + 4, 0x00);
+    fixture_ram_write16(SCREEN_OBJECT + 0x10, 0x0120);
+    fixture_ram_write16(SCREEN_OBJECT + 0x14, 0x00F0);
+    g_voskodemu.vdp.state.hint = 0;
+}
+
+TEST(Zone3ActSwitch, SwitchesToAct2AndMovesEverythingByTheActOffset) {
+    switch_scene(0, 0xFF00);
+    background_frame(24);
+    EXPECT_EQ(fixture_ram_read16(ZONE_ACT), 0x0301u);
+    EXPECT_EQ(fixture_ram_read16(TRIGGER_B), 0u);
+    for (uint32_t a : {0xFFEE33u, 0xFFF76Cu, 0xFFF710u, 0xFFF7AAu, 0xFFFF97u}) EXPECT_EQ(fixture_ram_read8(a), 0u) << std::hex << a;
+    EXPECT_EQ(fixture_ram_read8(WALL_FLAG), 0x05u);
+    EXPECT_EQ(fixture_ram_read16(0xFFB010), 0x0400u);
+    EXPECT_EQ(fixture_ram_read16(0xFFB012), 0x1234u) << "fraction kept";
+    EXPECT_EQ(fixture_ram_read16(P1_Y), 0x0500u);
+    EXPECT_EQ(fixture_ram_read16(0xFFB05A), 0x0410u);
+    EXPECT_EQ(fixture_ram_read16(P2_Y), 0x0510u);
+    EXPECT_EQ(fixture_ram_read16(LEVEL_OBJECT + 0x10), 0x0500u);
+    EXPECT_EQ(fixture_ram_read16(LEVEL_OBJECT + 0x14), 0x0400u);
+    EXPECT_EQ(fixture_ram_read16(SCREEN_OBJECT + 0x10), 0x0120u) << "screen-fixed object stays";
+    EXPECT_EQ(fixture_ram_read16(SCREEN_OBJECT + 0x14), 0x00F0u);
+    EXPECT_EQ(fixture_ram_read16(CAMERA_X), 0x0380u);
+    EXPECT_EQ(fixture_ram_read16(CAMERA_Y), 0x0480u);
+    EXPECT_EQ(fixture_ram_read16(PLANE_A_X), 0x0380u);
+    EXPECT_EQ(fixture_ram_read16(PLANE_A_Y), 0x0480u);
+    EXPECT_EQ(fixture_ram_read16(0xFFEE14), 0x0000u);
+    EXPECT_EQ(fixture_ram_read16(0xFFEE16), 0x0600u);
+    EXPECT_EQ(fixture_ram_read16(CAMERA_MIN_Y), 0x03C0u);
+    EXPECT_EQ(fixture_ram_read16(0xFFEE1A), 0x0600u);
+    EXPECT_EQ(fixture_ram_read16(0xFFEE12), 0x0600u) << "target follows the shifted bottom";
+    EXPECT_EQ(fixture_ram_read16(DRAW_A), 0x02F0u);
+    EXPECT_EQ(fixture_ram_read16(DRAW_B), 15u);
+    EXPECT_EQ(fixture_ram_read16(BG_STATE), 0u);
+    // The frame's last step is the linked-mode frame from the shifted plane A, with the
+    // registers the switch saved.
+    EXPECT_EQ(fixture_ram_read16(PLANE_B_X), (uint16_t)(0x0380 - 0x2F80));
+    EXPECT_EQ(fixture_ram_read16(PLANE_B_Y), 0x0380u);
+    EXPECT_EQ(g_cpu.D[7], 0xE000u);
+    EXPECT_EQ(g_cpu.A[2], 0xFF9000u);
+    EXPECT_EQ(g_cpu.A[3], 0xFF800Au);
+    EXPECT_EQ(g_voskodemu.vdp.state.hint, 1u);
+}
+
+TEST(Zone3ActSwitch, Character2AloneLeavesTheInterruptRegisterAndNoTriggerNoSwitch) {
+    for (uint16_t mode : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "player mode " << mode);
+        switch_scene(mode, 0xFF00);
+        background_frame(24);
+        EXPECT_EQ(fixture_ram_read16(ZONE_ACT), 0x0301u);
+        EXPECT_EQ(g_voskodemu.vdp.state.hint, mode == 3 ? 0u : 1u);
+    }
+    switch_scene(0, 0);
+    background_frame(24);
+    EXPECT_EQ(fixture_ram_read16(ZONE_ACT), 0x0300u);
+    EXPECT_EQ(fixture_ram_read16(BG_STATE), 24u);
+    EXPECT_EQ(fixture_ram_read16(CAMERA_X), 0x3380u);
+    EXPECT_EQ(g_voskodemu.vdp.state.hint, 0u);
 }
 
 }  // namespace
