@@ -54,7 +54,11 @@ TEST(Zone9Act1Background, PlaneBYAtAnEighthTakesTheWholeShake) {
 TEST(Zone9Act1Background, InitRepeatsRowZeroAndPatchesRowOneForTheThirdMode) {
     for (uint16_t mode : {0, 1, 3}) {
         SCOPED_TRACE(mode);
-        begin();
+        // Drawing and deformation band tables: first bands taller than any walk.
+        fixture_rom_reset(ROM_SIZE);
+        for (uint32_t a = 0x056F68; a < 0x056FA6; a += 2) fixture_rom_poke16(a, 0x7FF0);
+        fixture_reset();
+        layout_pointers(LAYOUT, [](uint32_t a, uint16_t v) { fixture_ram_write16(a, v); });
         for (uint32_t n = 10; n < 32; n++) fixture_ram_write16(LAYOUT + 10 + 4 * n, 0x1234);
         fixture_ram_write8(bg_row(1) + 4, 0x22);
         fixture_ram_write16(0xFFFF08, mode);
