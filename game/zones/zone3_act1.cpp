@@ -533,3 +533,166 @@ uint32_t func_051F28(uint32_t) {
     BSR(0x051F30, func_04EDB4, 18);                              // BSR.W $04EDB4
     charge(10); JMP(0x04F072);                                   // BRA.W $04F072
 }
+
+// ---- The lift object ----------------------------------------------------------------------
+//
+// Created by the mid-act boss when its fight begins: it accelerates the lift that lowers
+// the linked background piece (a 16.16 position and an unsigned speed), keeps the speed
+// after the boss is beaten until the lift passes a multiple of 256, brakes to a pixel a
+// frame, drops the lift back below 4 at the next multiple of 256 (turning background
+// collision on and advancing the background to state 12), climbs to 0x1C0, then signals
+// the background and deletes itself.
+
+static constexpr uint32_t LIFT_POSITION = EVENT_SCRATCH_J;          // 16.16 long
+static constexpr uint32_t LIFT_SPEED = 0xFFEEDE;                    // 16.16 long, event_scratch_l/m
+static constexpr uint32_t LAYOUT_FG_ROW_LENGTH = LEVEL_LAYOUT;      // word at $FF8000
+static constexpr uint32_t LAYOUT_BG_ROW_LENGTH = LEVEL_LAYOUT + 2;
+
+// Object routine: the arm of the object's routine.
+uint32_t func_051FCE(uint32_t) {
+    moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
+    move_b(read8(A0 + OBJ_ROUTINE), D0);            charge(12);  // MOVE.B 5(A0),D0
+    charge(14); JMP(0x051FD8 + sext_w(D0));                      // JMP $051FD8(PC,D0.W)
+}
+
+// The arms of routines 0 to 20.
+uint32_t func_051FD8(uint32_t) { charge(10); JMP(0x051FF0); }    // BRA.W $051FF0
+uint32_t func_051FDC(uint32_t) { charge(10); JMP(0x052020); }    // BRA.W $052020
+uint32_t func_051FE0(uint32_t) { charge(10); JMP(0x05204A); }    // BRA.W $05204A
+uint32_t func_051FE4(uint32_t) { charge(10); JMP(0x052066); }    // BRA.W $052066
+uint32_t func_051FE8(uint32_t) { charge(10); JMP(0x052086); }    // BRA.W $052086
+uint32_t func_051FEC(uint32_t) { charge(10); JMP(0x0520CC); }    // BRA.W $0520CC
+
+// Routine 0: chunk edits of both layouts (foreground row 4 column 99 from row 5,
+// background rows 1 and 2 column 4 from row 0), then the acceleration in the same frame.
+// Routine 4 (0x052020): the speed grows by 0x200 a frame up to 4 pixels a frame while the
+// boss is fought; the move (0x05203C) is shared; the boss's trigger (0x052042) starts
+// the coasting.
+static uint32_t lift_accelerate(uint32_t entry) {
+    switch (entry) {
+    case 0x052020: goto loc_052020;
+    case 0x05203C: goto loc_05203C;
+    case 0x052042: goto loc_052042;
+    }
+loc_051FF0:
+    movea_l(abs_w(LAYOUT_FG_ROWS), A3);             charge(8);   // LEA ($8008).w,A3
+    movea_w(read16(A3 + 0x14), A1);                charge(12);  // MOVEA.W $14(A3),A1
+    move_b(read8(A1 + 0x63), D0);                   charge(12);  // MOVE.B $63(A1),D0
+    suba_w(read16(LAYOUT_FG_ROW_LENGTH), A1);       charge(16);  // SUBA.W ($8000).w,A1
+    move_b_m(D0, A1 + 0x63);                        charge(12);  // MOVE.B D0,$63(A1)
+    adda_w(2, A3);                                  charge(8);   // ADDQ.W #2,A3
+    movea_w(read16(A3), A1);                        charge(8);   // MOVEA.W (A3),A1
+    move_b(read8(A1 + 4), D0);                      charge(12);  // MOVE.B 4(A1),D0
+    move_w(read16(LAYOUT_BG_ROW_LENGTH), D1);       charge(12);  // MOVE.W ($8002).w,D1
+    adda_w(D1, A1);                                 charge(8);   // ADDA.W D1,A1
+    move_b_m(D0, A1 + 4);                           charge(12);  // MOVE.B D0,4(A1)
+    adda_w(D1, A1);                                 charge(8);   // ADDA.W D1,A1
+    move_b_m(D0, A1 + 4);                           charge(12);  // MOVE.B D0,4(A1)
+    add_b_m(4, A0 + OBJ_ROUTINE);                   charge(16);  // ADDQ.B #4,5(A0)
+loc_052020:
+    tst_w(read16(EVENT_TRIGGER_B));                 charge(12);  // TST.W ($EEC6).w
+    charge(10); if (!Z()) goto loc_052042;                       // BNE.S loc_052042
+    move_l(read32(LIFT_SPEED), D0);                 charge(16);  // MOVE.L ($EEDE).w,D0
+    cmp_l(0x40000, D0);                             charge(14);  // CMPI.L #$40000,D0
+    charge(10); if (!C()) goto loc_05203C;                       // BCC.S loc_05203C
+    add_l(0x200, D0);                               charge(16);  // ADDI.L #$200,D0
+    move_l_m(D0, LIFT_SPEED);                       charge(16);  // MOVE.L D0,($EEDE).w
+loc_05203C:
+    add_l_m(D0, LIFT_POSITION);                     charge(24);  // ADD.L D0,($EEDA).w
+    RTS();                                                       // RTS
+loc_052042:
+    clr_w_m(EVENT_TRIGGER_B);                       charge(16);  // CLR.W ($EEC6).w
+    add_b_m(4, A0 + OBJ_ROUTINE);                   charge(16);  // ADDQ.B #4,5(A0)
+    FALL_THROUGH(0x05204A);
+}
+uint32_t func_051FF0(uint32_t) { return lift_accelerate(0x051FF0); }
+uint32_t func_052020(uint32_t) { return lift_accelerate(0x052020); }
+uint32_t func_05203C(uint32_t) { return lift_accelerate(0x05203C); }
+uint32_t func_052042(uint32_t) { return lift_accelerate(0x052042); }
+
+// Routine 8: coasting until the lift is within 4 of a multiple of 256; then routine 12
+// (0x052062) brakes by 0x400 a frame down to a pixel a frame, and routine 16 (0x052082)
+// follows in the same frame.
+static uint32_t lift_coast_and_brake(uint32_t entry) {
+    switch (entry) {
+    case 0x052062: goto loc_052062;
+    case 0x052066: goto loc_052066;
+    case 0x052082: goto loc_052082;
+    }
+loc_05204A:
+    move_w(read16(LIFT_POSITION), D0);              charge(12);  // MOVE.W ($EEDA).w,D0
+    and_w(0x00FF, D0);                              charge(8);   // ANDI.W #$FF,D0
+    cmp_w(4, D0);                                   charge(8);   // CMPI.W #4,D0
+    charge(8); if (C()) goto loc_052062;                         // BCS.S loc_052062
+    move_l(read32(LIFT_SPEED), D0);                 charge(16);  // MOVE.L ($EEDE).w,D0
+    add_l_m(D0, LIFT_POSITION);                     charge(24);  // ADD.L D0,($EEDA).w
+    RTS();                                                       // RTS
+loc_052062:
+    add_b_m(4, A0 + OBJ_ROUTINE);                   charge(16);  // ADDQ.B #4,5(A0)
+loc_052066:
+    move_l(read32(LIFT_SPEED), D0);                 charge(16);  // MOVE.L ($EEDE).w,D0
+    cmp_l(0x10000, D0);                             charge(14);  // CMPI.L #$10000,D0
+    charge(8); if (cc_ls()) goto loc_052082;                     // BLS.S loc_052082
+    sub_l(0x400, D0);                               charge(16);  // SUBI.L #$400,D0
+    move_l_m(D0, LIFT_SPEED);                       charge(16);  // MOVE.L D0,($EEDE).w
+    add_l_m(D0, LIFT_POSITION);                     charge(24);  // ADD.L D0,($EEDA).w
+    RTS();                                                       // RTS
+loc_052082:
+    add_b_m(4, A0 + OBJ_ROUTINE);                   charge(16);  // ADDQ.B #4,5(A0)
+    FALL_THROUGH(0x052086);
+}
+uint32_t func_05204A(uint32_t) { return lift_coast_and_brake(0x05204A); }
+uint32_t func_052062(uint32_t) { return lift_coast_and_brake(0x052062); }
+uint32_t func_052066(uint32_t) { return lift_coast_and_brake(0x052066); }
+uint32_t func_052082(uint32_t) { return lift_coast_and_brake(0x052082); }
+
+// Routine 16: a pixel a frame to the next multiple of 256, where (0x05209E) the lift
+// drops below 4 (a whole number of plane B heights, so the picture stays), background
+// collision goes on, the background advances, and column 103 of foreground rows 0-6 is
+// emptied (0x0520C0); then routine 20 (0x0520CC) climbs to 0x1C0, where (0x0520DE) the
+// background is signalled and the object deletes itself.
+static uint32_t lift_settle(uint32_t entry) {
+    switch (entry) {
+    case 0x05209E: goto loc_05209E;
+    case 0x0520C0: goto loc_0520C0;
+    case 0x0520CC: goto loc_0520CC;
+    case 0x0520DE: goto loc_0520DE;
+    }
+loc_052086:
+    move_w(read16(LIFT_POSITION), D0);              charge(12);  // MOVE.W ($EEDA).w,D0
+    and_w(0x00FF, D0);                              charge(8);   // ANDI.W #$FF,D0
+    cmp_w(4, D0);                                   charge(8);   // CMPI.W #4,D0
+    charge(8); if (C()) goto loc_05209E;                         // BCS.S loc_05209E
+    move_l(read32(LIFT_SPEED), D0);                 charge(16);  // MOVE.L ($EEDE).w,D0
+    add_l_m(D0, LIFT_POSITION);                     charge(24);  // ADD.L D0,($EEDA).w
+    RTS();                                                       // RTS
+loc_05209E:
+    move_w_m(D0, LIFT_POSITION);                    charge(12);  // MOVE.W D0,($EEDA).w
+    move_w_m(0x1000, CAMERA_MAX_Y_TARGET);          charge(16);  // MOVE.W #$1000,($EE12).w
+    scc_m(true, BG_COLLISION);                      charge(16);  // ST ($F664).w
+    add_w_m(4, BG_EVENT_ROUTINE);                   charge(16);  // ADDQ.W #4,($EEC2).w
+    movea_w(read16(LAYOUT_FG_ROWS), A1);            charge(12);  // MOVEA.W ($8008).w,A1
+    movea_l(A1 + 0x67, A1);                         charge(8);   // LEA $67(A1),A1
+    move_w(read16(LAYOUT_FG_ROW_LENGTH), D0);       charge(12);  // MOVE.W ($8000).w,D0
+    moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
+    moveq(6, D2);                                   charge(4);   // MOVEQ #6,D2
+loc_0520C0:
+    move_b_m(D1, A1);                               charge(8);   // MOVE.B D1,(A1)
+    adda_w(D0, A1);                                 charge(8);   // ADDA.W D0,A1
+    charge(10); if (dbra(D2)) goto loc_0520C0;                   // DBF D2,loc_0520C0
+    add_b_m(4, A0 + OBJ_ROUTINE);                   charge(16);  // ADDQ.B #4,5(A0)
+loc_0520CC:
+    cmp_w(0x01C0, read16(LIFT_POSITION));           charge(16);  // CMPI.W #$1C0,($EEDA).w
+    charge(10); if (!C()) goto loc_0520DE;                       // BCC.S loc_0520DE
+    move_l(read32(LIFT_SPEED), D0);                 charge(16);  // MOVE.L ($EEDE).w,D0
+    add_l_m(D0, LIFT_POSITION);                     charge(24);  // ADD.L D0,($EEDA).w
+    RTS();                                                       // RTS
+loc_0520DE:
+    scc_m(true, EVENT_TRIGGER_B);                   charge(16);  // ST ($EEC6).w
+    charge(12); JMP(0x01ABB6);                                   // JMP ($01ABB6).l
+}
+uint32_t func_052086(uint32_t) { return lift_settle(0x052086); }
+uint32_t func_05209E(uint32_t) { return lift_settle(0x05209E); }
+uint32_t func_0520C0(uint32_t) { return lift_settle(0x0520C0); }
+uint32_t func_0520CC(uint32_t) { return lift_settle(0x0520CC); }
+uint32_t func_0520DE(uint32_t) { return lift_settle(0x0520DE); }

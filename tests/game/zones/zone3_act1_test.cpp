@@ -510,4 +510,93 @@ TEST(Zone3ActSwitch, Character2AloneLeavesTheInterruptRegisterAndNoTriggerNoSwit
     EXPECT_EQ(g_voskodemu.vdp.state.hint, 0u);
 }
 
+// ---- The lift object ----
+
+constexpr uint32_t LIFT_SLOT = 0xFFB128;
+constexpr uint32_t LIFT_SPEED = 0xFFEEDE;
+
+void lift_frame(uint8_t routine, uint32_t position, uint32_t speed, uint16_t trigger = 0) {
+    begin_with_rom();
+    fixture_ram_write16(0xFF8000, 0x80);
+    fixture_ram_write16(0xFF8002, 0x80);
+    fixture_ram_write32(LIFT_SLOT, 0x051FCE);
+    fixture_ram_write8(LIFT_SLOT + 5, routine);
+    fixture_ram_write32(LIFT, position);
+    fixture_ram_write32(LIFT_SPEED, speed);
+    fixture_ram_write16(TRIGGER_B, trigger);
+    fixture_ram_write16(BG_STATE, 8);
+    g_cpu.A[0] = LIFT_SLOT;
+    call(0x051FCE);
+}
+
+TEST(Zone3Lift, PhasesMoveTheLiftAndAdvanceAtTheirEdges) {
+    struct Case {
+        uint8_t routine;
+        uint32_t position, speed;
+        uint16_t trigger;
+        uint8_t routine_after;
+        uint32_t position_after, speed_after;
+    };
+    const Case cases[] = {
+        {4, 0x01000000, 0x3FE00, 0, 4, 0x01040000, 0x40000},
+        {4, 0x01000000, 0x40000, 0, 4, 0x01040000, 0x40000},
+        {4, 0x01000000, 0, 0, 4, 0x01000200, 0x200},
+        {4, 0x02FE0000, 0x40000, 0xFF00, 8, 0x03020000, 0x40000},    // coasting in the same frame
+        {8, 0x02FE0000, 0x40000, 0, 8, 0x03020000, 0x40000},
+        {8, 0x03010000, 0x40000, 0, 12, 0x0304FC00, 0x3FC00},        // braking in the same frame
+        {12, 0x01000000, 0x10400, 0, 12, 0x01010000, 0x10000},
+        {12, 0x01100000, 0x10000, 0, 16, 0x01110000, 0x10000},
+        {16, 0x03FF0000, 0x10000, 0, 16, 0x04000000, 0x10000},
+        {20, 0x01BF0000, 0x10000, 0, 20, 0x01C00000, 0x10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << "routine " << (int)c.routine << " position 0x" << c.position);
+        lift_frame(c.routine, c.position, c.speed, c.trigger);
+        EXPECT_EQ(fixture_ram_read8(LIFT_SLOT + 5), c.routine_after);
+        EXPECT_EQ(fixture_ram_read32(LIFT), c.position_after);
+        EXPECT_EQ(fixture_ram_read32(LIFT_SPEED), c.speed_after);
+        EXPECT_EQ(fixture_ram_read16(TRIGGER_B), 0u);
+    }
+}
+
+TEST(Zone3Lift, FirstFrameCopiesTheChunksOfBothLayouts) {
+    begin_with_rom();
+    fixture_ram_write16(0xFF8000, 0x80);
+    fixture_ram_write16(0xFF8002, 0x80);
+    fixture_ram_write8(fg_row(5) + 0x63, 0x42);
+    fixture_ram_write8(bg_row(0) + 4, 0x37);
+    fixture_ram_write32(LIFT_SLOT, 0x051FCE);
+    g_cpu.A[0] = LIFT_SLOT;
+    call(0x051FCE);
+    EXPECT_EQ(fixture_ram_read8(fg_row(4) + 0x63), 0x42u);
+    EXPECT_EQ(fixture_ram_read8(bg_row(1) + 4), 0x37u);
+    EXPECT_EQ(fixture_ram_read8(bg_row(2) + 4), 0x37u);
+    EXPECT_EQ(fixture_ram_read8(bg_row(3) + 4), 0u);
+    EXPECT_EQ(fixture_ram_read8(LIFT_SLOT + 5), 4u);
+    EXPECT_EQ(fixture_ram_read32(LIFT), 0x200u) << "routine 4 ran in the same frame";
+}
+
+TEST(Zone3Lift, AtTheMultipleOf256TheLiftDropsAndCollisionGoesOn) {
+    lift_frame(0, 0, 0);  // layout and slot in place
+    for (uint32_t r = 0; r < 8; r++) fixture_ram_write8(fg_row(r) + 0x67, 0x55);
+    fixture_ram_write8(LIFT_SLOT + 5, 16);
+    fixture_ram_write32(LIFT, 0x0402ABCD);
+    fixture_ram_write32(LIFT_SPEED, 0x10000);
+    fixture_ram_write16(BG_STATE, 8);
+    call(0x051FCE);
+    EXPECT_EQ(fixture_ram_read32(LIFT), 0x0003ABCDu) << "0x002 kept with its fraction, then routine 20 moved it";
+    EXPECT_EQ(fixture_ram_read16(0xFFEE12), 0x1000u);
+    EXPECT_EQ(fixture_ram_read8(BG_COLLISION), 0xFFu);
+    EXPECT_EQ(fixture_ram_read16(BG_STATE), 12u);
+    for (uint32_t r = 0; r < 8; r++) EXPECT_EQ(fixture_ram_read8(fg_row(r) + 0x67), r < 7 ? 0u : 0x55u) << "row " << r;
+    EXPECT_EQ(fixture_ram_read8(LIFT_SLOT + 5), 20u);
+}
+
+TEST(Zone3Lift, ReachingTheTopSignalsTheBackgroundAndDeletesTheObject) {
+    lift_frame(20, 0x01C00000, 0x10000, 0x0012);
+    EXPECT_EQ(fixture_ram_read16(TRIGGER_B), 0xFF12u) << "only the high byte";
+    EXPECT_EQ(fixture_ram_read32(LIFT_SLOT), 0u);
+    EXPECT_EQ(fixture_ram_read32(LIFT), 0x01C00000u);
+}
+
 }  // namespace
