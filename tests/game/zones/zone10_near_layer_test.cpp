@@ -1,45 +1,21 @@
 // Zone 10 act 1 near-layer sprites: their init and per-frame bob and drift (the swing step
 // stood in by a test routine), and the step that places them on screen from plane A, the
 // shake and the swing offset.
-#include <algorithm>
-#include <vector>
-
-#include "runtime/dispatch.h"
 #include "tests/game/zones/zone0_events_fixture.h"
+#include "tests/game/zones/zone10_fixture.h"
 
 namespace {
 
 constexpr uint32_t SLOT = 0xFFB128;
 constexpr uint32_t SLOTS_LIST = 0xFFA9F6;
-constexpr uint32_t SWING_STEP = 0x0465D6;
+using namespace zone10;
 
-uint32_t s_swing_d0, s_swing_d1, s_swing_calls;
-uint32_t swing_stand_in(uint32_t) {
-    s_swing_d0 = g_cpu.D[0];
-    s_swing_d1 = g_cpu.D[1];
-    s_swing_calls++;
-    g_cpu.D[0] = 0xFFFD;  // bob offset -3
-    return 0;
-}
-
-class Zone10NearLayer : public ::testing::Test {
+class Zone10NearLayer : public SwingStoodIn {
 protected:
     void SetUp() override {
-        static std::vector<dispatch_entry> table;
-        if (table.empty()) {
-            const dispatch_entry* program = game_dispatch_table();
-            for (uint32_t i = 0; i < game_dispatch_table_size(); i++)
-                if (program[i].addr != SWING_STEP) table.push_back(program[i]);
-            table.push_back({SWING_STEP, swing_stand_in});
-            std::sort(table.begin(), table.end(),
-                      [](const dispatch_entry& a, const dispatch_entry& b) { return a.addr < b.addr; });
-            table.push_back({0, nullptr});
-        }
-        recomp_set_dispatch_table(table.data(), (uint32_t)table.size() - 1);
+        SwingStoodIn::SetUp();
         zone0::begin();
-        s_swing_calls = 0;
     }
-    void TearDown() override { recomp_set_dispatch_table(game_dispatch_table(), game_dispatch_table_size()); }
 };
 
 TEST_F(Zone10NearLayer, InitSetsTheSpriteAndARandomBobSpeedThenRunsTheFirstStep) {
