@@ -24,8 +24,8 @@ constexpr uint32_t row(uint32_t n) { return ROW0 + ROW_LENGTH * n; }
 
 template <typename Rom> void begin(Rom rom) {
     fixture_rom_reset(0x400000);
-    // Plane A's vertical bands: twelve of 0x100 pixels.
-    for (uint32_t i = 0; i < 12; i++) fixture_rom_poke16(0x23E598 + 2 * i, 0x0100);
+    // Plane A's vertical bands: eleven of 0x100 pixels, the last one to the level's end.
+    for (uint32_t i = 0; i < 12; i++) fixture_rom_poke16(0x23E598 + 2 * i, i < 11 ? 0x0100 : 0x7F00);
     rom();
     fixture_reset();
     g_voskodemu.z80_reset_held = 0;
