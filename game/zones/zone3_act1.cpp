@@ -27,7 +27,7 @@ uint32_t func_051B94(uint32_t) {
 // Foreground frame routine: a redraw request takes the whole frame.
 uint32_t func_051B9C(uint32_t) {
     tst_w(read16(REDRAW_NOW));                      charge(12);  // TST.W ($EED8).w
-    charge(8);  if (Z()) JMP(0x051BAA);                          // BEQ.S $051BAA
+    charge(8); if (Z()) JMP(0x051BAA);                           // BEQ.S $051BAA
     clr_w_m(REDRAW_NOW);                            charge(16);  // CLR.W ($EED8).w
     charge(10); JMP(0x04ED62);                                   // BRA.W $04ED62
 }
@@ -200,7 +200,7 @@ uint32_t func_051F34(uint32_t) {
 // Linked mode with the state advance once plane B has come down to 0x1E0.
 uint32_t func_051FA4(uint32_t) {
     cmp_w(0x01E0, read16(PLANE_B_Y));               charge(16);  // CMPI.W #$1E0,($EE90).w
-    charge(8);  if (C()) JMP(0x051FB0);                          // BCS.S $051FB0
+    charge(8); if (C()) JMP(0x051FB0);                           // BCS.S $051FB0
     add_w_m(4, BG_EVENT_ROUTINE);                   charge(16);  // ADDQ.W #4,($EEC2).w
     FALL_THROUGH(0x051FB0);
 }
@@ -228,11 +228,11 @@ static uint32_t raise_top_limit(uint32_t entry) {
 loc_0520E8:
     move_w(read16(CAMERA_Y), D1);                   charge(12);  // MOVE.W ($EE7C).w,D1
     cmp_w(D0, D1);                                  charge(4);   // CMP.W D0,D1
-    charge(8);  if (C()) goto loc_0520F2;                        // BCS.S loc_0520F2
+    charge(8); if (C()) goto loc_0520F2;                         // BCS.S loc_0520F2
     exg(D0, D1);                                    charge(6);   // EXG D0,D1
 loc_0520F2:
     cmp_w(read16(CAMERA_MIN_Y), D1);                charge(12);  // CMP.W ($EE18).w,D1
-    charge(8);  if (cc_ls()) goto loc_0520FC;                     // BLS.S loc_0520FC
+    charge(8); if (cc_ls()) goto loc_0520FC;                     // BLS.S loc_0520FC
     move_w_m(D1, CAMERA_MIN_Y);                     charge(12);  // MOVE.W D1,($EE18).w
 loc_0520FC:
     RTS();                                                       // RTS
@@ -352,7 +352,7 @@ loc_051D50:
     move_w(0x01C0, D0);                             charge(8);   // MOVE.W #$1C0,D0
     BSR(0x051D58, func_0520E8, 18);                              // BSR.W $0520E8
     tst_w(read16(EVENT_TRIGGER_B));                 charge(12);  // TST.W ($EEC6).w
-    charge(10); if (!Z()) goto loc_051D6E;                        // BNE.S loc_051D6E
+    charge(10); if (!Z()) goto loc_051D6E;                       // BNE.S loc_051D6E
     BSR(0x051D62, func_051FB0, 18);                              // BSR.W $051FB0
     BSR(0x051D66, func_04EDB4, 18);                              // BSR.W $04EDB4
     BSR(0x051D6A, func_04F072, 18);                              // BSR.W $04F072
@@ -454,7 +454,7 @@ loc_051E42:
     adda_w(2, A3);                                  charge(8);   // ADDQ.W #2,A3
     move_w(0xE000, D7);                             charge(8);   // MOVE.W #$E000,D7
     JSR(0x051E4E, func_01BAF2, 20);                              // JSR ($01BAF2).l
-    charge(10); if (!Z()) goto loc_051E5C;                        // BNE.S loc_051E5C
+    charge(10); if (!Z()) goto loc_051E5C;                       // BNE.S loc_051E5C
     move_l_m(AFTER_BOSS_OBJECT, A1);                charge(20);  // MOVE.L #$0837B2,(A1)
     move_w_m(0x32C0, A1 + OBJ_X);                   charge(16);  // MOVE.W #$32C0,$10(A1)
 loc_051E5C:

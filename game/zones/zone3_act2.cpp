@@ -1,0 +1,130 @@
+// Zone 3 act 2 foreground events: plane A drawn whole at the start; each frame the shake
+// added to plane A's y, the top camera limit of the act's start, a redraw request, and
+// for character 2 alone the end-of-act arena (the exit scene and the post-boss object,
+// the camera locked until the tally has finished, then widened again with the zone music
+// restarted).
+#include "game/level/ram.h"
+#include "game/objects/ram.h"
+#include "game/scroll/ram.h"
+#include "game/zones/ram.h"
+#include "runtime/translated.h"
+
+static constexpr uint32_t REDRAW_NOW = EVENT_SCRATCH_I;
+static constexpr uint32_t EXIT_SCENE_OBJECT = 0x0522A0;     // code of the character-2-alone exit scene
+static constexpr uint32_t POST_BOSS_OBJECT = 0x086540;      // code of the post-boss object
+static constexpr uint32_t CAMERA_WIDENER = 0x084A48;        // code of the camera_max_x widener
+static constexpr uint32_t ARENA_ART_LIST = 0x083D74;        // ROM: pattern-load list of the arena
+
+// Foreground initialisation: plane A drawn whole from the rounded camera.
+uint32_t func_052108(uint32_t) {
+    BSR(0x05210C, func_04F2DA, 18);                              // BSR.W $04F2DA
+    charge(10); JMP(0x04ECCE);                                   // BRA.W $04ECCE
+}
+
+// Foreground frame routine: the shake, the top limit (0x580 left of x 0x940, 0 from there
+// to 0x4600, stored at 0x05212E when it differs), the redraw request (0x052138) and the
+// state dispatch (0x052146).
+static uint32_t act2_screen_frame(uint32_t entry) {
+    switch (entry) {
+    case 0x05212E: goto loc_05212E;
+    case 0x052138: goto loc_052138;
+    case 0x052146: goto loc_052146;
+    }
+loc_052110:
+    move_w(read16(SCREEN_SHAKE_OFFSET), D0);        charge(12);  // MOVE.W ($EECE).w,D0
+    add_w_m(D0, PLANE_A_Y);                         charge(16);  // ADD.W D0,($EE84).w
+    move_w(read16(PLAYER_1 + OBJ_X), D1);           charge(12);  // MOVE.W ($B010).w,D1
+    cmp_w(0x4600, D1);                              charge(8);   // CMPI.W #$4600,D1
+    charge(10); if (!C()) goto loc_052138;                       // BCC.S loc_052138
+    move_w(0x0580, D0);                             charge(8);   // MOVE.W #$580,D0
+    cmp_w(0x0940, D1);                              charge(8);   // CMPI.W #$940,D1
+    charge(8); if (C()) goto loc_05212E;                         // BCS.S loc_05212E
+    moveq(0, D0);                                   charge(4);   // MOVEQ #0,D0
+loc_05212E:
+    cmp_w(read16(CAMERA_MIN_Y), D0);                charge(12);  // CMP.W ($EE18).w,D0
+    charge(8); if (Z()) goto loc_052138;                         // BEQ.S loc_052138
+    move_w_m(D0, CAMERA_MIN_Y);                     charge(12);  // MOVE.W D0,($EE18).w
+loc_052138:
+    tst_w(read16(REDRAW_NOW));                      charge(12);  // TST.W ($EED8).w
+    charge(8); if (Z()) goto loc_052146;                         // BEQ.S loc_052146
+    clr_w_m(REDRAW_NOW);                            charge(16);  // CLR.W ($EED8).w
+    charge(10); JMP(0x04ED62);                                   // BRA.W $04ED62
+loc_052146:
+    move_w(read16(SCREEN_EVENT_ROUTINE), D0);       charge(12);  // MOVE.W ($EEC0).w,D0
+    charge(14); JMP(0x05214E + sext_w(D0));                      // JMP $05214E(PC,D0.W)
+}
+uint32_t func_052110(uint32_t) { return act2_screen_frame(0x052110); }
+uint32_t func_05212E(uint32_t) { return act2_screen_frame(0x05212E); }
+uint32_t func_052138(uint32_t) { return act2_screen_frame(0x052138); }
+uint32_t func_052146(uint32_t) { return act2_screen_frame(0x052146); }
+
+// The arms of states 0, 4 and 8.
+uint32_t func_05214E(uint32_t) { charge(10); JMP(0x05215A); }    // BRA.W $05215A
+uint32_t func_052152(uint32_t) { charge(10); JMP(0x0521D2); }    // BRA.W $0521D2
+uint32_t func_052156(uint32_t) { charge(10); JMP(0x052200); }    // BRA.W $052200
+
+// State 0: only character 2 alone has the arena; every other mode goes idle.
+uint32_t func_05215A(uint32_t) {
+    cmp_w(3, read16(PLAYER_MODE));                  charge(16);  // CMPI.W #3,($FF08).w
+    charge(8); if (Z()) JMP(0x05216C);                           // BEQ.S $05216C
+    move_w_m(8, SCREEN_EVENT_ROUTINE);              charge(16);  // MOVE.W #8,($EEC0).w
+    charge(10); JMP(0x052200);                                   // BRA.W $052200
+}
+
+// State 0 for character 2 alone: with player 1 at x >= 0x4880 and y >= 0xB00, the exit
+// scene and the post-boss object are made (as far as slots allow) with the arena's art
+// queued, then the camera is locked (0x0521BE) and state 4 runs in the same frame.
+static uint32_t arena_start(uint32_t entry) {
+    switch (entry) {
+    case 0x0521BE: goto loc_0521BE;
+    }
+loc_05216C:
+    movea_l(abs_w(PLAYER_1), A1);                   charge(8);   // LEA ($B000).w,A1
+    cmp_w(0x4880, read16(A1 + OBJ_X));              charge(16);  // CMPI.W #$4880,$10(A1)
+    charge(12); if (C()) JMP(0x052200);                          // BCS.W $052200
+    cmp_w(0x0B00, read16(A1 + OBJ_Y));              charge(16);  // CMPI.W #$B00,$14(A1)
+    charge(12); if (C()) JMP(0x052200);                          // BCS.W $052200
+    JSR(0x05218A, func_01BAF2, 20);                              // JSR ($01BAF2).l
+    charge(10); if (!Z()) goto loc_0521BE;                       // BNE.S loc_0521BE
+    move_l_m(EXIT_SCENE_OBJECT, A1);                charge(20);  // MOVE.L #$0522A0,(A1)
+    JSR(0x052198, func_01BAE2, 20);                              // JSR ($01BAE2).l
+    charge(10); if (!Z()) goto loc_0521BE;                       // BNE.S loc_0521BE
+    move_l_m(POST_BOSS_OBJECT, A1);                 charge(20);  // MOVE.L #$086540,(A1)
+    move_w_m(0x4980, A1 + OBJ_X);                   charge(16);  // MOVE.W #$4980,$10(A1)
+    move_w_m(0x0A20, A1 + OBJ_Y);                   charge(16);  // MOVE.W #$A20,$14(A1)
+    movem_l_store_predec(0x0D80, A7);               charge(40);  // MOVEM.L D7/A0/A2-A3,-(A7)
+    movea_l(ARENA_ART_LIST, A1);                    charge(12);  // LEA ($083D74).l,A1
+    JSR(0x0521BA, func_00172C, 18);                              // JSR ($172C).w
+    movem_l_load_postinc(0x0D80, A7);               charge(44);  // MOVEM.L (A7)+,D7/A0/A2-A3
+loc_0521BE:
+    move_w_m(0x4750, CAMERA_MIN_X);                 charge(16);  // MOVE.W #$4750,($EE14).w
+    move_w_m(0x48E0, CAMERA_MAX_X);                 charge(16);  // MOVE.W #$48E0,($EE16).w
+    clr_b_m(END_OF_ACT_FLAG);                       charge(16);  // CLR.B ($FAAA).w
+    add_w_m(4, SCREEN_EVENT_ROUTINE);               charge(16);  // ADDQ.W #4,($EEC0).w
+    FALL_THROUGH(0x0521D2);
+}
+uint32_t func_05216C(uint32_t) { return arena_start(0x05216C); }
+uint32_t func_0521BE(uint32_t) { return arena_start(0x0521BE); }
+
+// State 4: after the tally the camera widener takes the right limit to 0x49A0, the zone
+// music restarts and player 1 is returned to its plain state; without a free slot the
+// release waits for the next frame.
+uint32_t func_0521D2(uint32_t) {
+    tst_b(read8(END_OF_ACT_FLAG));                  charge(12);  // TST.B ($FAAA).w
+    charge(8); if (Z()) JMP(0x052200);                           // BEQ.S $052200
+    JSR(0x0521DE, func_01BAF2, 20);                              // JSR ($01BAF2).l
+    charge(10); if (!Z()) JMP(0x052200);                         // BNE.S $052200
+    move_l_m(CAMERA_WIDENER, A1);                   charge(20);  // MOVE.L #$084A48,(A1)
+    move_w_m(0x49A0, CAMERA_MAX_X_GOAL);            charge(16);  // MOVE.W #$49A0,($FA92).w
+    move_l_m(A2, pd_l(A7));                         charge(12);  // MOVE.L A2,-(A7)
+    JSR(0x0521F4, func_085B60, 20);                              // JSR ($085B60).l
+    movea_l(read32(pi_l(A7)), A2);                  charge(12);  // MOVEA.L (A7)+,A2
+    JSR(0x0521FC, func_085B8A, 20);                              // JSR ($085B8A).l
+    add_w_m(4, SCREEN_EVENT_ROUTINE);               charge(16);  // ADDQ.W #4,($EEC0).w
+    FALL_THROUGH(0x052200);
+}
+
+// State 8 and the common tail: plane A's incremental update.
+uint32_t func_052200(uint32_t) {
+    charge(10); JMP(0x04ED90);                                   // BRA.W $04ED90
+}
