@@ -11,6 +11,9 @@ constexpr uint32_t EVENT_SCRATCH_G = 0xFFEED4;         // word: zone 0 act 1, pl
 constexpr uint32_t EVENT_SCRATCH_H = 0xFFEED6;         // word: zone 3 act 1, empty block-row pairs x 0x20
 constexpr uint32_t EVENT_SCRATCH_I = 0xFFEED8;         // word: zone 3 act 1, redraw plane A at once
 constexpr uint32_t EVENT_SCRATCH_J = 0xFFEEDA;         // long, 16.16: zone 3 act 1, the lift's position (plane B y offset)
+constexpr uint32_t EVENT_SCRATCH_A = 0xFFEEA0;         // word: zone 6 act 2, background y lift
+constexpr uint32_t BG_Y_OFFSET = 0xFFEEBE;             // word: zone 6 act 2, background y offset
+constexpr uint32_t RUMBLE_SOUND_FLAG = 0xFFEF40;       // word: zone 6 act 2; time-shared with the stage flow's bcd_result
 constexpr uint32_t ZONE_ACT_ACT = 0xFFFE11;            // byte: the act byte of zone_act
 
 // ---- Plane B band tables -------------------------------------------------------------------
@@ -41,3 +44,5 @@ constexpr uint32_t ZONE10_SCENE_X_REDRAW = 0xFFEEF2;   // word: column redraw tr
 constexpr uint32_t ZONE10_SCENE_Y_REDRAW = 0xFFEEF4;   // word: row redraw tracking of the scene y
 constexpr uint32_t ZONE10_SCENE_DRIFT = 0xFFEEF6;      // long, 16.16: added to the scene y while camera y is $110
 constexpr uint32_t ZONE10_BG_ERASE_REQUEST = 0xFFEEFA; // word: background erase asked by the collapse
+constexpr uint32_t EVENT_SCRATCH_L = 0xFFEEDE;         // word: zone 10 act 1, plane_b_x kept while the upper background is redrawn
+constexpr uint32_t EVENT_SCRATCH_M = 0xFFEEE0;         // word: zone 10 act 1, plane_b_y kept likewise
