@@ -128,3 +128,89 @@ uint32_t func_0521D2(uint32_t) {
 uint32_t func_052200(uint32_t) {
     charge(10); JMP(0x04ED90);                                   // BRA.W $04ED90
 }
+
+// ---- Background events ------------------------------------------------------------------
+//
+// Act 2's background is act 1's open parallax. Started in act 2 it runs the normal frame
+// (state 8) at once; after the switch from act 1, state 0 finishes the row redraw the
+// switch armed (rows 0x2F0 up to 0x200, plain scroll) and state 4 redraws the rows of the
+// current window with the deformation already running.
+
+static constexpr uint32_t OPEN_BAND_HEIGHTS = 0x0520FE;     // ROM: act 1's five band heights
+
+// Background initialisation: the normal state, open-mode positions, plane B drawn whole
+// from x 0, then the banded h-scroll.
+uint32_t func_052204(uint32_t) {
+    move_w_m(8, BG_EVENT_ROUTINE);                  charge(16);  // MOVE.W #8,($EEC2).w
+    BSR(0x05220E, func_051F34, 18);                              // BSR.W $051F34
+    BSR(0x052212, func_04F2F6, 18);                              // BSR.W $04F2F6
+    moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
+    BSR(0x052218, func_04ECCE, 18);                              // BSR.W $04ECCE
+    movea_l(OPEN_BAND_HEIGHTS, A4);                 charge(8);   // LEA $0520FE(PC),A4
+    movea_l(abs_w(SCROLL_TABLE), A5);               charge(8);   // LEA ($A800).w,A5
+    charge(10); JMP(0x04F0CE);                                   // BRA.W $04F0CE
+}
+
+// Background frame routine: the state's arm through the table that follows.
+uint32_t func_052224(uint32_t) {
+    move_w(read16(BG_EVENT_ROUTINE), D0);           charge(12);  // MOVE.W ($EEC2).w,D0
+    charge(14); JMP(0x05222C + sext_w(D0));                      // JMP $05222C(PC,D0.W)
+}
+
+// The arms of states 0, 4 and 8.
+uint32_t func_05222C(uint32_t) { charge(10); JMP(0x052238); }    // BRA.W $052238
+uint32_t func_052230(uint32_t) { charge(10); JMP(0x052266); }    // BRA.W $052266
+uint32_t func_052234(uint32_t) { charge(10); JMP(0x05227C); }    // BRA.W $05227C
+
+// State 0: one row a frame in the fixed window 0x200-0x2F0 with the plain h-scroll; after
+// the last, the second phase is armed 0xE0 below the rounded plane B top and runs at once.
+uint32_t func_052238(uint32_t) {
+    moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
+    move_w(0x0200, D2);                             charge(8);   // MOVE.W #$200,D2
+    BSR(0x052242, func_04EF64, 18);                              // BSR.W $04EF64
+    charge(10); if (!N()) JMP(0x04F072);                         // BPL.W $04F072
+    BSR(0x05224A, func_051F34, 18);                              // BSR.W $051F34
+    BSR(0x05224E, func_04F2F6, 18);                              // BSR.W $04F2F6
+    add_w(0x00E0, D0);                              charge(8);   // ADDI.W #$E0,D0
+    and_w(read16(REDRAW_Y_MASK), D0);               charge(12);  // AND.W ($EEAC).w,D0
+    move_w_m(D0, DRAW_REQUEST_A);                   charge(12);  // MOVE.W D0,($EEC8).w
+    move_w_m(15, DRAW_REQUEST_B);                   charge(16);  // MOVE.W #15,($EECA).w
+    add_w_m(4, BG_EVENT_ROUTINE);                   charge(16);  // ADDQ.W #4,($EEC2).w
+    charge(10); JMP(0x05226A);                                   // BRA.S $05226A
+}
+
+// State 4: the deformation, then (0x05226A) one row a frame in the current window until
+// the count runs out; state 8 (0x05227C) is the deformation alone; both end in the row
+// tracking, the band fill and the shake step (0x052280).
+static uint32_t act2_background_frame(uint32_t entry) {
+    switch (entry) {
+    case 0x05226A: goto loc_05226A;
+    case 0x05227C: goto loc_05227C;
+    case 0x052280: goto loc_052280;
+    }
+loc_052266:
+    BSR(0x05226A, func_051F34, 18);                              // BSR.W $051F34
+loc_05226A:
+    moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
+    move_w(read16(PLANE_B_Y), D2);                  charge(12);  // MOVE.W ($EE90).w,D2
+    BSR(0x052274, func_04EF64, 18);                              // BSR.W $04EF64
+    charge(10); if (!N()) goto loc_052280;                       // BPL.S loc_052280
+    add_w_m(4, BG_EVENT_ROUTINE);                   charge(16);  // ADDQ.W #4,($EEC2).w
+    charge(10); goto loc_052280;                                 // BRA.S loc_052280
+loc_05227C:
+    BSR(0x052280, func_051F34, 18);                              // BSR.W $051F34
+loc_052280:
+    movea_l(abs_w(PLANE_B_Y), A6);                  charge(8);   // LEA ($EE90).w,A6
+    movea_l(abs_w(PLANE_B_Y_REDRAW), A5);           charge(8);   // LEA ($EE96).w,A5
+    moveq(0, D1);                                   charge(4);   // MOVEQ #0,D1
+    moveq(32, D6);                                  charge(4);   // MOVEQ #32,D6
+    BSR(0x052290, func_04EAD8, 18);                              // BSR.W $04EAD8
+    movea_l(OPEN_BAND_HEIGHTS, A4);                 charge(8);   // LEA $0520FE(PC),A4
+    movea_l(abs_w(SCROLL_TABLE), A5);               charge(8);   // LEA ($A800).w,A5
+    BSR(0x05229C, func_04F0CE, 18);                              // BSR.W $04F0CE
+    charge(10); JMP(0x04F3D4);                                   // BRA.W $04F3D4
+}
+uint32_t func_052266(uint32_t) { return act2_background_frame(0x052266); }
+uint32_t func_05226A(uint32_t) { return act2_background_frame(0x05226A); }
+uint32_t func_05227C(uint32_t) { return act2_background_frame(0x05227C); }
+uint32_t func_052280(uint32_t) { return act2_background_frame(0x052280); }

@@ -99,4 +99,80 @@ TEST(Zone3Act2Screen, ArenaForCharacter2AloneLocksTheCameraAndWaitsForTheTally) 
     EXPECT_EQ(g_cpu.A[2], 0xFF9000u);
 }
 
+// ---- Background events ----
+
+constexpr uint32_t BG_STATE = 0xFFEEC2;
+constexpr uint32_t DRAW_A = 0xFFEEC8;
+constexpr uint32_t DRAW_B = 0xFFEECA;
+constexpr uint32_t PLANE_A_X = 0xFFEE80;
+constexpr uint32_t PLANE_B_X = 0xFFEE8C;
+constexpr uint32_t QUEUE = 0xFFF100;
+constexpr uint32_t HSCROLL = 0xFFE000;
+
+// The fixture's level with act 1's band heights in ROM (poked before the reset maps the
+// image), plane A at x 0x400, y 0, and the registers of a background call.
+void background(uint16_t state, uint16_t draw_a, uint16_t draw_b) {
+    fixture_rom_reset(ROM_SIZE);
+    for (uint32_t n = 0; n < 5; n++) fixture_rom_poke16(0x0520FE + 2 * n, 0x100);
+    fixture_reset();
+    layout_pointers(LAYOUT, [](uint32_t a, uint16_t v) { fixture_ram_write16(a, v); });
+    background_registers();
+    fixture_ram_write16(0xFFEEAA, 0x0FFF);
+    fixture_ram_write16(0xFFEEAC, 0x0FF0);
+    fixture_ram_write16(0xFFEEAE, 0x007C);
+    fixture_ram_write16(PLANE_A_X, 0x400);
+    fixture_ram_write16(PLANE_B_X, 0x0123);
+    fixture_ram_write16(BG_STATE, state);
+    fixture_ram_write16(DRAW_A, draw_a);
+    fixture_ram_write16(DRAW_B, draw_b);
+}
+
+TEST(Zone3Act2Background, InitStartsInTheNormalStateWithTheBands) {
+    background(0, 0, 0);
+    call(0x052204);
+    EXPECT_EQ(fixture_ram_read16(BG_STATE), 8u);
+    EXPECT_EQ(fixture_ram_read32(HSCROLL), 0xFC00FFE0u);
+    EXPECT_EQ(fixture_ram_read32(HSCROLL + 4 * 223), 0xFC00FFE0u);
+}
+
+TEST(Zone3Act2Background, FirstPhaseDrawsTheFixedWindowWithThePlainScroll) {
+    struct Case {
+        uint16_t draw_a;
+        bool queued;
+    };
+    const Case cases[] = {{0x2F0, true}, {0x200, true}, {0x1F0, false}, {0x300, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << "row 0x" << c.draw_a);
+        background(0, c.draw_a, 15);
+        call(0x052224);
+        EXPECT_EQ(fixture_ram_read16(BG_STATE), 0u);
+        EXPECT_EQ(fixture_ram_read16(DRAW_A), (uint16_t)(c.draw_a - 0x10));
+        EXPECT_EQ(fixture_ram_read16(DRAW_B), 14u);
+        EXPECT_EQ(g_cpu.A[0] != QUEUE, c.queued);
+        if (c.queued) EXPECT_EQ(fixture_ram_read16(QUEUE), (uint16_t)(0xE000 + ((c.draw_a >> 3) & 31) * 0x80));
+        EXPECT_EQ(fixture_ram_read32(HSCROLL), 0xFC00FEDDu) << "plain: plane B keeps its x";
+    }
+}
+
+TEST(Zone3Act2Background, PhasesHandOverInTheFrameTheyEnd) {
+    background(0, 0x200, 0);
+    call(0x052224);
+    EXPECT_EQ(fixture_ram_read16(BG_STATE), 4u);
+    EXPECT_EQ(fixture_ram_read16(DRAW_A), 0xD0u) << "armed at 0xE0 below the top, first step made";
+    EXPECT_EQ(fixture_ram_read16(DRAW_B), 14u);
+    EXPECT_EQ(fixture_ram_read32(HSCROLL), 0xFC00FFE0u) << "band fill already running";
+
+    background(4, 0x100, 0);
+    call(0x052224);
+    EXPECT_EQ(fixture_ram_read16(BG_STATE), 8u);
+    background(4, 0x100, 3);
+    call(0x052224);
+    EXPECT_EQ(fixture_ram_read16(BG_STATE), 4u);
+    EXPECT_EQ(fixture_ram_read16(DRAW_B), 2u);
+    background(8, 0x100, 3);
+    call(0x052224);
+    EXPECT_EQ(fixture_ram_read16(BG_STATE), 8u);
+    EXPECT_EQ(fixture_ram_read16(DRAW_B), 3u) << "the normal frame draws no progressive rows";
+}
+
 }  // namespace
