@@ -6,6 +6,7 @@
 #include "game/level/ram.h"
 #include "game/objects/ram.h"
 #include "game/scroll/ram.h"
+#include "game/system/ram.h"
 #include "game/zones/ram.h"
 #include "runtime/translated.h"
 
@@ -214,3 +215,159 @@ uint32_t func_052266(uint32_t) { return act2_background_frame(0x052266); }
 uint32_t func_05226A(uint32_t) { return act2_background_frame(0x05226A); }
 uint32_t func_05227C(uint32_t) { return act2_background_frame(0x05227C); }
 uint32_t func_052280(uint32_t) { return act2_background_frame(0x052280); }
+
+// ---- Exit scene for character 2 alone -------------------------------------------------------
+//
+// The object the arena makes: once player 1 reaches the exit it freezes the controls,
+// loads the carrier's art and colours, makes the carrier, lets it lift player 1 (one pixel
+// up every second frame, steered toward x 0x4A40 every fourth), then moves the view up and
+// leaves the act for zone 5 act 1.
+
+static constexpr uint32_t EXIT_ART = 0x159CAE;              // ROM: module-compressed carrier art
+static constexpr uint32_t CARRIER_OBJECT = 0x0458B4;        // code of the carrier
+static constexpr uint32_t CARRIER_SLOT = 0x3C;              // word: low word of the carrier's slot
+static constexpr uint32_t CARRIER_PROGRESS = 0x46;          // byte of the carrier: its progress counter
+static constexpr uint32_t CARRIER_OWNER = 0x48;             // word of the carrier: this object's slot
+static constexpr uint32_t PALETTE_LINE_1 = 0xFFFC20;
+
+// Routine 1: waits for player 1 at x 0x4A38 standing, or at 0x4A40 in the air (pulled back
+// to exactly 0x4A40); routine 2 (0x0522C2) freezes the controls and loads the art and the
+// colours; the return (0x0522FE) is shared.
+static uint32_t exit_wait(uint32_t entry) {
+    switch (entry) {
+    case 0x0522C2: goto loc_0522C2;
+    case 0x0522FE: goto loc_0522FE;
+    }
+loc_0522A0:
+    movea_l(abs_w(PLAYER_1), A1);                   charge(8);   // LEA ($B000).w,A1
+    cmp_w(0x4A38, read16(A1 + OBJ_X));              charge(16);  // CMPI.W #$4A38,$10(A1)
+    charge(8); if (C()) goto loc_0522FE;                         // BCS.S loc_0522FE
+    btst_m(1, A1 + OBJ_STATUS);                     charge(16);  // BTST #1,$2A(A1)
+    charge(8); if (Z()) goto loc_0522C2;                         // BEQ.S loc_0522C2
+    cmp_w(0x4A40, read16(A1 + OBJ_X));              charge(16);  // CMPI.W #$4A40,$10(A1)
+    charge(8); if (C()) goto loc_0522FE;                         // BCS.S loc_0522FE
+    move_w_m(0x4A40, A1 + OBJ_X);                   charge(16);  // MOVE.W #$4A40,$10(A1)
+loc_0522C2:
+    clr_w_m(A1 + OBJ_XVEL);                         charge(16);  // CLR.W $18(A1)
+    clr_w_m(A1 + OBJ_GROUND_VEL);                   charge(16);  // CLR.W $1C(A1)
+    scc_m(true, CONTROL_LOCK_P1);                   charge(16);  // ST ($F7CA).w
+    clr_w_m(CTRL_P1_HELD);                          charge(16);  // CLR.W ($F602).w
+    movea_l(EXIT_ART, A1);                          charge(12);  // LEA ($159CAE).l,A1
+    move_w(0xA000, D2);                             charge(8);   // MOVE.W #$A000,D2
+    JSR(0x0522E0, func_001AD2, 18);                              // JSR ($1AD2).w
+    move_w_m(0x0EEE, PALETTE_LINE_1 + 2);           charge(16);  // MOVE.W #$EEE,($FC22).w
+    move_w_m(0x0EC0, PALETTE_LINE_1 + 4);           charge(16);  // MOVE.W #$EC0,($FC24).w
+    move_w_m(0x0EA2, PALETTE_LINE_1 + 16);          charge(16);  // MOVE.W #$EA2,($FC30).w
+    move_w_m(0x0E80, PALETTE_LINE_1 + 20);          charge(16);  // MOVE.W #$E80,($FC34).w
+    move_l_m(0x052300, A0);                         charge(20);  // MOVE.L #$052300,(A0)
+loc_0522FE:
+    RTS();                                                       // RTS
+}
+uint32_t func_0522A0(uint32_t) { return exit_wait(0x0522A0); }
+uint32_t func_0522C2(uint32_t) { return exit_wait(0x0522C2); }
+uint32_t func_0522FE(uint32_t) { return exit_wait(0x0522FE); }
+
+// Routine 3: with the art unpacked, player 1 on the ground and a slot free after this one,
+// the carrier is made at (0x4A40, 0xA38) and linked both ways; the return (0x052348).
+static uint32_t exit_carrier(uint32_t entry) {
+    switch (entry) {
+    case 0x052348: goto loc_052348;
+    }
+loc_052300:
+    tst_b(read8(MODULE_ART_STATE));                 charge(12);  // TST.B ($FF60).w
+    charge(10); if (!Z()) goto loc_052348;                       // BNE.S loc_052348
+    movea_l(abs_w(PLAYER_1), A1);                   charge(8);   // LEA ($B000).w,A1
+    btst_m(1, A1 + OBJ_STATUS);                     charge(16);  // BTST #1,$2A(A1)
+    charge(10); if (!Z()) goto loc_052348;                       // BNE.S loc_052348
+    JSR(0x052318, func_01BAFA, 20);                              // JSR ($01BAFA).l
+    charge(10); if (!Z()) goto loc_052348;                       // BNE.S loc_052348
+    move_w_m(A1, A0 + CARRIER_SLOT);                charge(12);  // MOVE.W A1,$3C(A0)
+    move_l_m(CARRIER_OBJECT, A1);                   charge(20);  // MOVE.L #$0458B4,(A1)
+    move_w_m(A0, A1 + CARRIER_OWNER);               charge(12);  // MOVE.W A0,$48(A1)
+    move_w_m(0x4A40, A0 + OBJ_X);                   charge(16);  // MOVE.W #$4A40,$10(A0)
+    move_w_m(0x4A40, A1 + OBJ_X);                   charge(16);  // MOVE.W #$4A40,$10(A1)
+    move_w_m(0x0A38, A1 + OBJ_Y);                   charge(16);  // MOVE.W #$A38,$14(A1)
+    moveq(0x53, D0);                                charge(4);   // MOVEQ #$53,D0
+    JSR(0x052342, func_001380, 20);                              // JSR ($001380).l
+    move_l_m(0x05234A, A0);                         charge(20);  // MOVE.L #$05234A,(A0)
+loc_052348:
+    RTS();                                                       // RTS
+}
+uint32_t func_052300(uint32_t) { return exit_carrier(0x052300); }
+uint32_t func_052348(uint32_t) { return exit_carrier(0x052348); }
+
+// Routine 4, on the carrier's counter: below 8 nothing; at 8 (0x0523B6) player 1 is taken
+// over; 9-0x17 lift and steer (0x052388: the step right); from 0x18 (0x05238E) player 1
+// is hidden, the camera locked and routine 5 follows; the return (0x0523C8).
+static uint32_t exit_lift(uint32_t entry) {
+    switch (entry) {
+    case 0x052388: goto loc_052388;
+    case 0x05238E: goto loc_05238E;
+    case 0x0523B6: goto loc_0523B6;
+    case 0x0523C8: goto loc_0523C8;
+    }
+loc_05234A:
+    movea_l(abs_w(PLAYER_1), A1);                   charge(8);   // LEA ($B000).w,A1
+    movea_w(read16(A0 + CARRIER_SLOT), A2);         charge(12);  // MOVEA.W $3C(A0),A2
+    move_b(read8(A2 + CARRIER_PROGRESS), D0);       charge(12);  // MOVE.B $46(A2),D0
+    sub_b(8, D0);                                   charge(4);   // SUBQ.B #8,D0
+    charge(8); if (cc_lt()) goto loc_0523C8;                     // BLT.S loc_0523C8
+    charge(8); if (Z()) goto loc_0523B6;                         // BEQ.S loc_0523B6
+    cmp_b(0x10, D0);                                charge(8);   // CMPI.B #$10,D0
+    charge(10); if (cc_ge()) goto loc_05238E;                    // BGE.S loc_05238E
+    btst_m(0, LEVEL_FRAME);                         charge(16);  // BTST #0,($FE05).w
+    charge(8); if (Z()) goto loc_0523C8;                         // BEQ.S loc_0523C8
+    sub_w_m(1, A1 + OBJ_Y);                         charge(16);  // SUBQ.W #1,$14(A1)
+    btst_m(1, LEVEL_FRAME);                         charge(16);  // BTST #1,($FE05).w
+    charge(8); if (Z()) goto loc_0523C8;                         // BEQ.S loc_0523C8
+    move_w(read16(A0 + OBJ_X), D0);                 charge(12);  // MOVE.W $10(A0),D0
+    cmp_w(read16(A1 + OBJ_X), D0);                  charge(12);  // CMP.W $10(A1),D0
+    charge(8); if (Z()) goto loc_0523C8;                         // BEQ.S loc_0523C8
+    charge(10); if (cc_hi()) goto loc_052388;                    // BHI.S loc_052388
+    sub_w_m(1, A1 + OBJ_X);                         charge(16);  // SUBQ.W #1,$10(A1)
+    RTS();                                                       // RTS
+loc_052388:
+    add_w_m(1, A1 + OBJ_X);                         charge(16);  // ADDQ.W #1,$10(A1)
+    RTS();                                                       // RTS
+loc_05238E:
+    move_l_m(0x0523CA, A0);                         charge(20);  // MOVE.L #$0523CA,(A0)
+    move_b_m(3, A1 + OBJ_OBJECT_CONTROL);           charge(16);  // MOVE.B #3,$2E(A1)
+    clr_w_m(A1 + OBJ_Y);                            charge(16);  // CLR.W $14(A1)
+    clr_b_m(A1 + OBJ_ANIM);                         charge(16);  // CLR.B $20(A1)
+    clr_b_m(A1 + OBJ_MAPPING_FRAME);                charge(16);  // CLR.B $22(A1)
+    moveq(0x73, D0);                                charge(4);   // MOVEQ #$73,D0
+    JSR(0x0523AE, func_001380, 20);                              // JSR ($001380).l
+    move_b_m(0xFF, CAMERA_X_LOCKED);                charge(16);  // MOVE.B #$FF,($EE0A).w
+    RTS();                                                       // RTS
+loc_0523B6:
+    move_b_m(1, A1 + OBJ_OBJECT_CONTROL);           charge(16);  // MOVE.B #1,$2E(A1)
+    bset_m(2, A1 + OBJ_STATUS);                     charge(20);  // BSET #2,$2A(A1)
+    move_b_m(2, A1 + OBJ_ANIM);                     charge(16);  // MOVE.B #2,$20(A1)
+loc_0523C8:
+    RTS();                                                       // RTS
+}
+uint32_t func_05234A(uint32_t) { return exit_lift(0x05234A); }
+uint32_t func_052388(uint32_t) { return exit_lift(0x052388); }
+uint32_t func_05238E(uint32_t) { return exit_lift(0x05238E); }
+uint32_t func_0523B6(uint32_t) { return exit_lift(0x0523B6); }
+uint32_t func_0523C8(uint32_t) { return exit_lift(0x0523C8); }
+
+// Routine 5: the view moves up 16 pixels a frame; below 0x780 the music is faded
+// (driver command 0xE1) and the level restarts as zone 5 act 1; the return (0x0523EA).
+static uint32_t exit_leave(uint32_t entry) {
+    switch (entry) {
+    case 0x0523EA: goto loc_0523EA;
+    }
+loc_0523CA:
+    sub_w_m(0x0010, CAMERA_Y);                      charge(20);  // SUBI.W #$10,($EE7C).w
+    cmp_w(0x0780, read16(CAMERA_Y));                charge(16);  // CMPI.W #$780,($EE7C).w
+    charge(10); if (!C()) goto loc_0523EA;                       // BCC.S loc_0523EA
+    moveq(-0x1F, D0);                               charge(4);   // MOVEQ #-$1F,D0
+    JSR(0x0523E0, func_001358, 20);                              // JSR ($001358).l
+    move_w(0x0500, D0);                             charge(8);   // MOVE.W #$500,D0
+    charge(12); JMP(0x085E3A);                                   // JMP ($085E3A).l
+loc_0523EA:
+    RTS();                                                       // RTS
+}
+uint32_t func_0523CA(uint32_t) { return exit_leave(0x0523CA); }
+uint32_t func_0523EA(uint32_t) { return exit_leave(0x0523EA); }

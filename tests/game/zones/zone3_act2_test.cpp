@@ -175,4 +175,115 @@ TEST(Zone3Act2Background, PhasesHandOverInTheFrameTheyEnd) {
     EXPECT_EQ(fixture_ram_read16(DRAW_B), 3u) << "the normal frame draws no progressive rows";
 }
 
+// ---- Exit scene for character 2 alone ----
+
+constexpr uint32_t SCENE = 0xFFB128;    // slot 4
+constexpr uint32_t CARRIER = 0xFFB172;  // slot 5, the first free one after it
+constexpr uint32_t P1_STATUS = 0xFFB02A;
+constexpr uint32_t P1_CONTROL = 0xFFB02E;
+constexpr uint32_t P1_ANIM = 0xFFB020;
+constexpr uint32_t CAMERA_Y = 0xFFEE7C;
+
+void scene_frame(uint32_t code, uint16_t x, bool in_air) {
+    fixture_ram_write32(SCENE, code);
+    fixture_ram_write16(P1_X, x);
+    fixture_ram_write8(P1_STATUS, in_air ? 0x02 : 0x00);
+    g_cpu.A[0] = SCENE;
+    call(code);
+}
+
+TEST(Zone3ExitScene, WaitsForPlayer1AtTheExitAndFreezesThePad) {
+    struct Case {
+        uint16_t x;
+        bool in_air;
+        bool starts;
+        uint16_t x_after;
+    };
+    const Case cases[] = {
+        {0x4A37, false, false, 0x4A37}, {0x4A38, false, true, 0x4A38}, {0x4A3F, false, true, 0x4A3F},
+        {0x4A3F, true, false, 0x4A3F},  {0x4A40, true, true, 0x4A40},  {0x4A47, true, true, 0x4A40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << "x 0x" << c.x << (c.in_air ? " in the air" : " standing"));
+        begin();
+        fixture_ram_write16(0xFFB018, 0x0300);
+        fixture_ram_write16(0xFFF602, 0x1234);
+        scene_frame(0x0522A0, c.x, c.in_air);
+        EXPECT_EQ(fixture_ram_read32(SCENE), c.starts ? 0x052300u : 0x0522A0u);
+        EXPECT_EQ(fixture_ram_read16(P1_X), c.x_after);
+        EXPECT_EQ(fixture_ram_read16(0xFFB018), c.starts ? 0u : 0x0300u);
+        EXPECT_EQ(fixture_ram_read16(0xFFF602), c.starts ? 0u : 0x1234u);
+        EXPECT_EQ(fixture_ram_read8(0xFFF7CA), c.starts ? 0xFFu : 0u);
+        EXPECT_EQ(fixture_ram_read16(0xFFFC22), c.starts ? 0x0EEEu : 0u);
+        EXPECT_EQ(fixture_ram_read16(0xFFFC34), c.starts ? 0x0E80u : 0u);
+    }
+}
+
+TEST(Zone3ExitScene, CarrierIsMadeWhenTheArtIsInAndPlayer1Stands) {
+    begin();
+    fixture_ram_write8(0xFFFF60, 1);
+    scene_frame(0x052300, 0x4A38, false);
+    EXPECT_EQ(fixture_ram_read32(SCENE), 0x052300u);
+    fixture_ram_write8(0xFFFF60, 0);
+    scene_frame(0x052300, 0x4A38, true);
+    EXPECT_EQ(fixture_ram_read32(SCENE), 0x052300u);
+    scene_frame(0x052300, 0x4A38, false);
+    EXPECT_EQ(fixture_ram_read32(SCENE), 0x05234Au);
+    EXPECT_EQ(fixture_ram_read16(SCENE + 0x3C), 0xB172u);
+    EXPECT_EQ(fixture_ram_read16(SCENE + 0x10), 0x4A40u);
+    EXPECT_EQ(fixture_ram_read32(CARRIER), 0x0458B4u);
+    EXPECT_EQ(fixture_ram_read16(CARRIER + 0x48), 0xB128u);
+    EXPECT_EQ(fixture_ram_read16(CARRIER + 0x10), 0x4A40u);
+    EXPECT_EQ(fixture_ram_read16(CARRIER + 0x14), 0x0A38u);
+}
+
+TEST(Zone3ExitScene, CarrierCounterDrivesTheLiftAndTheHandOver) {
+    struct Case {
+        uint8_t counter, frame;
+        uint16_t x;
+        uint16_t x_after, y_after;
+        uint8_t control;
+        uint32_t code_after;
+    };
+    const Case cases[] = {
+        {7, 3, 0x4A30, 0x4A30, 0x0A00, 0, 0x05234A},    {0x80, 3, 0x4A30, 0x4A30, 0x0A00, 0, 0x05234A},
+        {8, 3, 0x4A30, 0x4A30, 0x0A00, 1, 0x05234A},    {9, 0, 0x4A30, 0x4A30, 0x0A00, 0, 0x05234A},
+        {9, 1, 0x4A30, 0x4A30, 0x09FF, 0, 0x05234A},    {0x17, 3, 0x4A30, 0x4A31, 0x09FF, 0, 0x05234A},
+        {0x10, 3, 0x4A50, 0x4A4F, 0x09FF, 0, 0x05234A}, {0x10, 3, 0x4A40, 0x4A40, 0x09FF, 0, 0x05234A},
+        {0x18, 3, 0x4A30, 0x4A30, 0x0000, 3, 0x0523CA}, {0x7F, 0, 0x4A30, 0x4A30, 0x0000, 3, 0x0523CA},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << "counter 0x" << (int)c.counter << " frame " << (int)c.frame);
+        begin();
+        fixture_ram_write16(SCENE + 0x10, 0x4A40);
+        fixture_ram_write16(SCENE + 0x3C, 0xB172);
+        fixture_ram_write8(CARRIER + 0x46, c.counter);
+        fixture_ram_write8(0xFFFE05, c.frame);
+        fixture_ram_write16(P1_Y, 0x0A00);
+        fixture_ram_write8(P1_ANIM, 7);
+        scene_frame(0x05234A, c.x, false);
+        EXPECT_EQ(fixture_ram_read16(P1_X), c.x_after);
+        EXPECT_EQ(fixture_ram_read16(P1_Y), c.y_after);
+        EXPECT_EQ(fixture_ram_read8(P1_CONTROL), c.control);
+        EXPECT_EQ(fixture_ram_read32(SCENE), c.code_after);
+        EXPECT_EQ(fixture_ram_read8(P1_ANIM), c.control == 1 ? 2u : c.control == 3 ? 0u : 7u);
+        EXPECT_EQ(fixture_ram_read8(P1_STATUS), c.control == 1 ? 0x04u : 0u);
+        EXPECT_EQ(fixture_ram_read8(0xFFEE0A), c.control == 3 ? 0xFFu : 0u);
+    }
+}
+
+TEST(Zone3ExitScene, ViewMovesUpAndTheLevelGoesToZone5BelowY0x780) {
+    begin();
+    fixture_ram_write16(0xFFFE10, 0x0301);
+    fixture_ram_write16(CAMERA_Y, 0x0790);
+    scene_frame(0x0523CA, 0x4A40, false);
+    EXPECT_EQ(fixture_ram_read16(CAMERA_Y), 0x0780u);
+    EXPECT_EQ(fixture_ram_read16(0xFFFE10), 0x0301u);
+    fixture_ram_write16(CAMERA_Y, 0x078F);
+    scene_frame(0x0523CA, 0x4A40, false);
+    EXPECT_EQ(fixture_ram_read16(CAMERA_Y), 0x077Fu);
+    EXPECT_EQ(fixture_ram_read16(0xFFFE10), 0x0500u);
+    EXPECT_EQ(fixture_ram_read16(0xFFFE02), 1u);
+}
+
 }  // namespace
