@@ -14,6 +14,8 @@ constexpr uint32_t EVENT_SCRATCH_J = 0xFFEEDA;         // long, 16.16: zone 3 ac
 constexpr uint32_t EVENT_SCRATCH_A = 0xFFEEA0;         // word: zone 6 act 2, background y lift
 constexpr uint32_t BG_Y_OFFSET = 0xFFEEBE;             // word: zone 6 act 2, background y offset
 constexpr uint32_t RUMBLE_SOUND_FLAG = 0xFFEF40;       // word: zone 6 act 2; time-shared with the stage flow's bcd_result
+constexpr uint32_t EVENT_SCRATCH_B = 0xFFEEA2;         // word: zone 6 act 2, the scene's position A speed (1/65536 px)
+constexpr uint32_t EVENT_SCRATCH_K = 0xFFEEDC;         // word: zone 6 act 2, position A's whole pixels last frame
 constexpr uint32_t ZONE_ACT_ACT = 0xFFFE11;            // byte: the act byte of zone_act
 
 // ---- Plane B band tables -------------------------------------------------------------------
