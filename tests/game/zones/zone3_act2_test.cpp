@@ -149,7 +149,9 @@ TEST(Zone3Act2Background, FirstPhaseDrawsTheFixedWindowWithThePlainScroll) {
         EXPECT_EQ(fixture_ram_read16(DRAW_A), (uint16_t)(c.draw_a - 0x10));
         EXPECT_EQ(fixture_ram_read16(DRAW_B), 14u);
         EXPECT_EQ(g_cpu.A[0] != QUEUE, c.queued);
-        if (c.queued) EXPECT_EQ(fixture_ram_read16(QUEUE), (uint16_t)(0xE000 + ((c.draw_a >> 3) & 31) * 0x80));
+        if (c.queued) {
+            EXPECT_EQ(fixture_ram_read16(QUEUE), (uint16_t)(0xE000 + ((c.draw_a >> 3) & 31) * 0x80));
+        }
         EXPECT_EQ(fixture_ram_read32(HSCROLL), 0xFC00FEDDu) << "plain: plane B keeps its x";
     }
 }
