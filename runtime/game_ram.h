@@ -40,6 +40,9 @@ constexpr uint32_t PROGRESS_COUNT = 0xFFFFB0;         // word: progress items he
 constexpr uint32_t PROGRESS_FULL_COUNT = 0xFFFFB1;    // byte: item states equal to 3; 7 or more allows the transformation and its higher form (once also PROGRESS_FLAGS)
 constexpr uint32_t ITEM_HIGH_FLAG = 0xFFFFBA;         // byte: 0xFF when an item state is 2 or 3; nonzero, progress_count no longer allows the transformation (once also PROGRESS_COUNT_LOCK)
 constexpr uint32_t SPECIAL_EXIT_CHOICE = 0xFFFFD4;     // word, its high byte tested; set by the title screen
+// Event words that screens and zone events share.
+constexpr uint32_t EVENT_OBJECT_SLOT = 0xFFFAA4;       // word: low word of an event's controlling object slot (the countdown controller, zone 10's columns)
+constexpr uint32_t EVENT_STAGE = 0xFFFAA9;             // byte: an event's stage (countdown: 1 continue, other non-zero values end the screen)
 // The restart record's camera and event fields, written by the level-state save, read
 // back by the level start and filled with presets by the front screens.
 constexpr uint32_t SAVED_CHECKPOINT_STATE = 0xFFFE2B;  // byte: checkpoint_state of the restart point (also called RESTART_CHECKPOINT)

@@ -3,7 +3,6 @@
 // speed and stop at plane A y $580. The column step publishes each column's y for the
 // banded redraw and the column scroll, carries the object riding the columns, and gives
 // the signal once all ten have stopped.
-#include "game/screens/countdown/ram.h"
 #include "game/scroll/ram.h"
 #include "game/zones/ram.h"
 #include "runtime/game_ram.h"
