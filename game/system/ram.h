@@ -22,6 +22,7 @@ constexpr uint32_t SPRITE_TABLE = 0xFFF800;            // 80 entries of 8 bytes
 constexpr uint32_t DMA_QUEUE = 0xFFFB00;               // 14-byte DMA entries
 constexpr uint32_t DMA_QUEUE_PTR = 0xFFFBFC;
 constexpr uint32_t PALETTE = 0xFFFC00;                 // $FFFC00-$FFFC7F
+constexpr uint32_t PALETTE_LINE_1 = PALETTE + 0x20;       // palette line 1 (16 colours)
 constexpr uint32_t PALETTE_TARGET = 0xFFFC80;          // $FFFC80-$FFFCFF
 
 // ---- Work RAM: variables -------------------------------------------------------------

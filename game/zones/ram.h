@@ -48,3 +48,7 @@ constexpr uint32_t ZONE10_SCENE_DRIFT = 0xFFEEF6;      // long, 16.16: added to 
 constexpr uint32_t ZONE10_BG_ERASE_REQUEST = 0xFFEEFA; // word: background erase asked by the collapse
 constexpr uint32_t EVENT_SCRATCH_L = 0xFFEEDE;         // word: zone 10 act 1, plane_b_x kept while the upper background is redrawn
 constexpr uint32_t EVENT_SCRATCH_M = 0xFFEEE0;         // word: zone 10 act 1, plane_b_y kept likewise
+
+// Per-act names shared by more than one file of the act.
+constexpr uint32_t ZONE8_ACT1_PANEL_REQUEST = 0xFFEED4;  // word: the sliding panel asked to move, cleared on arrival
+constexpr uint32_t ZONE9_ACT2_SPRITE_SLOT = 0xFFEED8;    // word: the background sprite's slot, 0 none

@@ -228,7 +228,6 @@ static constexpr uint32_t CARRIER_OBJECT = 0x0458B4;        // code of the carri
 static constexpr uint32_t CARRIER_SLOT = 0x3C;              // word: low word of the carrier's slot
 static constexpr uint32_t CARRIER_PROGRESS = 0x46;          // byte of the carrier: its progress counter
 static constexpr uint32_t CARRIER_OWNER = 0x48;             // word of the carrier: this object's slot
-static constexpr uint32_t PALETTE_LINE_1 = 0xFFFC20;
 
 // Routine 1: waits for player 1 at x 0x4A38 standing, or at 0x4A40 in the air (pulled back
 // to exactly 0x4A40); routine 2 (0x0522C2) freezes the controls and loads the art and the

@@ -16,7 +16,6 @@
 #include "game/zones/ram.h"
 #include "runtime/translated.h"
 
-static constexpr uint32_t ZONE8_ACT1_PANEL_REQUEST = 0xFFEED4;  // word: sliding panel asked to move, cleared on arrival
 static constexpr uint32_t ZONE8_ACT1_FADE_STEPS = 0xFFEED6;     // word: fade steps left minus 1
 static constexpr uint32_t ZONE8_ACT1_FADE_DELAY = 0xFFEED8;     // word: frames before a fade
 static constexpr uint32_t ZONE8_ARENA_ART_RAM = 0xFF9EA0;       // RAM: the arena blocks inside the block table

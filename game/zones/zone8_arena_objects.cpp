@@ -9,7 +9,6 @@
 #include "runtime/game_ram.h"
 #include "runtime/translated.h"
 
-static constexpr uint32_t ZONE8_ACT1_PANEL_REQUEST = 0xFFEED4;  // word: move asked for, cleared on arrival
 static constexpr uint32_t ZONE8_ACT1_CHUNK_REQUEST = EVENT_SCRATCH_F;
 static constexpr uint32_t ZONE8_ARENA_MAPPINGS = 0x05611E;      // ROM: mappings of both sprites
 static constexpr uint32_t SHAKE_TABLE = 0x04F438;               // ROM: the continuous shake's bytes

@@ -8,7 +8,6 @@
 #include "game/zones/ram.h"
 #include "runtime/translated.h"
 
-static constexpr uint32_t ZONE9_ACT2_SPRITE_SLOT = 0xFFEED8;       // word: the background sprite's slot, 0 none
 static constexpr uint32_t ZONE9_ACT2_SPRITE_CODE = 0x05711E;
 static constexpr uint32_t ZONE9_ACT2_BANDS = SCROLL_TABLE;         // 13 words, top band first
 static constexpr uint32_t ZONE9_ACT2_BAND_MIDDLE = SCROLL_TABLE + 0x10;

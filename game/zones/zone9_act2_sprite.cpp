@@ -5,7 +5,6 @@
 #include "runtime/game_ram.h"
 #include "runtime/translated.h"
 
-static constexpr uint32_t ZONE9_ACT2_SPRITE_SLOT = 0xFFEED8;   // word: this object's slot, 0 none
 static constexpr uint32_t ZONE9_ACT2_SPRITE_MAPPINGS = 0x05719E;
 static constexpr uint32_t ZONE9_ACT2_SPRITE_ART = 0x15A112;    // ROM: module art, to VRAM 0x73E0
 static constexpr uint32_t ART_QUEUED = 0x2E;                   // byte: 0xFF once the art is queued

@@ -14,7 +14,6 @@ constexpr uint32_t TITLE_SHAKE_Y = PLANE_A_Y_P2;        // word: vertical shake 
 constexpr uint32_t TITLE_SPLIT_TIMER = EVENT_SCRATCH_F; // word: frames left of the line split
 
 constexpr uint32_t TITLE_PLANE_B_Y_FRACTION = 0xFFEE66; // word: fraction of the background y
-constexpr uint32_t PALETTE_LINE_1 = 0xFFFC20;           // palette line 1 (16 colours)
 constexpr uint32_t PALETTE_TARGET_LINE_1 = 0xFFFCA0;    // palette_target line 1
 
 // Object slots the screen fills by address.

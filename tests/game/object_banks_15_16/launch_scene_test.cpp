@@ -24,7 +24,6 @@ constexpr uint32_t HOLD_POSE = 0x065E62, SPAWNER = 0x065EB4, MUSIC_CHANGE = 0x06
                    SHARED_ENDING = 0x062422;
 constexpr uint32_t DECORATION_CODE = 0x0632CA;
 constexpr uint32_t ART_FRAMES = 0x067000, ART_SOURCE = 0x080000;
-constexpr uint32_t PALETTE_LINE_1 = PALETTE + 0x20;
 constexpr uint32_t OBJ = 10;                    // the scene object's slot
 constexpr uint16_t X_MARK = 0x0500;
 

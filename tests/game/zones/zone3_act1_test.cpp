@@ -4,6 +4,7 @@
 // takes the whole frame, and the queue that refuses entries it has no room for.
 #include "core/voskodemu.h"
 #include "game/scroll/tile_queue_room.h"
+#include "game/system/ram.h"
 #include "tests/game/zones/zone0_events_fixture.h"
 
 using namespace zone0;
@@ -252,7 +253,6 @@ constexpr uint32_t DRAW_A = 0xFFEEC8;
 constexpr uint32_t DRAW_B = 0xFFEECA;
 constexpr uint32_t BG_COLLISION = 0xFFF664;
 constexpr uint32_t WALL_FLAG = 0xFFF74F;
-constexpr uint32_t PALETTE_LINE_1 = 0xFFFC20;
 constexpr uint32_t P1_Y = 0xFFB014;
 constexpr uint32_t P2_Y = 0xFFB05E;
 constexpr uint32_t FIRST_FREE_SLOT = 0xFFB128;
