@@ -83,7 +83,9 @@ TEST(Zone6Act2Foreground, StateZeroWaitsForPlayerOneOrCharacterTwoAlone) {
         std::vector<uint8_t> now = layout();
         fixture_ram_write16(P1_X, 0x0700);
         call(0x05436C);
-        if (c.patched) EXPECT_EQ(layout(), now) << c.mode;
+        if (c.patched) {
+            EXPECT_EQ(layout(), now) << c.mode;
+        }
         EXPECT_EQ(fixture_ram_read16(SCREEN_EVENT_ROUTINE), 4);
         EXPECT_EQ(fixture_ram_read16(PLANE_A_Y), 0x0106);
     }

@@ -78,11 +78,16 @@ TEST(Zone6Background, InitGivesCharacterTwoItsBackgroundBytes) {
         for (uint32_t r = 0; r < 2; r++) {
             EXPECT_EQ(fixture_ram_read8(BG_ROW0 + 0x100 * r), before[r][0]) << mode;
             EXPECT_EQ(fixture_ram_read8(BG_ROW0 + 0x100 * r + 1), before[r][1]) << mode;
-            if (mode == 3)
-                for (uint32_t i = 0; i < 3; i++) EXPECT_EQ(fixture_ram_read8(BG_ROW0 + 0x100 * r + 2 + i), want[r][i]) << mode;
+            if (mode == 3) {
+                for (uint32_t i = 0; i < 3; i++) {
+                    EXPECT_EQ(fixture_ram_read8(BG_ROW0 + 0x100 * r + 2 + i), want[r][i]) << mode;
+                }
+            }
         }
         EXPECT_EQ(fixture_ram_read8(BG_ROW0 + 5), after5) << mode;
-        if (mode != 3) EXPECT_NE(fixture_ram_read8(BG_ROW0 + 2), 0xE4);
+        if (mode != 3) {
+            EXPECT_NE(fixture_ram_read8(BG_ROW0 + 2), 0xE4);
+        }
         EXPECT_EQ(fixture_ram_read32(SCROLL_TABLE + 4), 0u) << mode;
         EXPECT_EQ(fixture_ram_read16(SCROLL_TABLE + 2), 0x0100) << mode << ": plane B x rounded to 16";
         EXPECT_EQ(fixture_ram_read16(PLANE_B_X), 0x010A) << mode;

@@ -84,7 +84,9 @@ TEST(Zone9Act1BackgroundStates, AreasAndThresholdsStartAndEndTheMovingBackground
             EXPECT_EQ(fixture_ram_read16(PLANE_B_X), 0x0300);
             EXPECT_EQ(fixture_ram_read16(PLANE_B_Y), 0x0188);
         }
-        if (c.state == 0 && c.new_state == 4) EXPECT_EQ(fixture_ram_read32(SLOTS + 4 * SLOT_SIZE), 0x056EA0u);
+        if (c.state == 0 && c.new_state == 4) {
+            EXPECT_EQ(fixture_ram_read32(SLOTS + 4 * SLOT_SIZE), 0x056EA0u);
+        }
         if (c.new_state == 8) {
             EXPECT_EQ(fixture_ram_read16(MOVING), 0);
             EXPECT_EQ(fixture_ram_read32(HELD), 0x12340567u) << "the position of the frame before";
