@@ -4,10 +4,9 @@
 // sends them to VSRAM. The columns come in strips: a width table (A4, pixels, used in
 // 16-pixel columns) and one plane A value per strip, the value of strip k at A5 + 2(k + 1)
 // (callers pass A5 one word before the values). Plane B gets plane_b_y everywhere.
+#include "game/scroll/band_walk.h"
 #include "game/scroll/ram.h"
 #include "runtime/translated.h"
-
-bool scroll_band_passed_over(uint32_t lines, uint32_t per_line);
 
 // The first screen column shows strip column ceil(plane_a_x / 16); the strips left of it
 // are walked past (each stepping A5 to its value), then 20 entries are written strip by

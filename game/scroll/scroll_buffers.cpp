@@ -12,17 +12,13 @@
 // line are passed over. The lines are then written band by band until D1 + 1 lines have
 // been written. The line loops write two lines per pass and are entered in the middle of
 // a pass when the count is odd.
+#include "game/scroll/band_walk.h"
 #include "game/scroll/ram.h"
 #include "game/system/ram.h"
 #include "runtime/translated.h"
 
-// A band (or column strip) that comes after the first visible one with no lines at all.
-// The game's walk would take its count of 0 as 65,536 lines (the count minus one wraps to
-// $FFFF in the loop counter) and write them over the work RAM above its buffer. Here it is
-// an empty band: nothing is written and the walk goes on with the next band; a flat band
-// still takes its value word from A5, a per-line band takes none. `lines` is the band's
-// line count, `per_line` the byte that holds its per-line flag. Returns whether the band
-// is empty (and has been passed over).
+// The count minus one would wrap to $FFFF in the loop counter and the walk would write
+// over the work RAM above its buffer (see band_walk.h).
 bool scroll_band_passed_over(uint32_t lines, uint32_t per_line) {
     if ((lines & 0xFFFF) != 0) return false;
     if ((per_line & 0xFF) == 0) pi_w(A5);

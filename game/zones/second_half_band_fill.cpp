@@ -13,12 +13,10 @@
 // a height of 0 is passed over (the walk would take it as 65,536 lines), the same host
 // helper the first program's fills use; and a negative line count (D1 < 0) writes
 // nothing, where the walk would still write the whole first visible band.
+#include "game/scroll/band_walk.h"
 #include "game/scroll/ram.h"
 #include "game/system/ram.h"
 #include "runtime/translated.h"
-
-// Defined with the first program's band fills (game/scroll/scroll_buffers.cpp).
-bool scroll_band_passed_over(uint32_t lines, uint32_t per_line);
 
 // Whether the caller asked for no lines at all (D1 negative as a signed word): the fill
 // then ends before its first write.
